@@ -4,30 +4,33 @@
 
 namespace isles {
 
-LookupFields lookupEnemy(EnemyKey key) {
+std::vector<EnemyField> enemyLookup(EnemyKey key) {
     const auto& type = enemyType(key.type);
     const auto stats = enemyStats(key);
     const auto text = [](std::string_view value) { return std::string(value); };
-    const auto number = [](auto value) { return static_cast<double>(value); };
+    const auto whole = [](int value) { return std::int64_t{value}; };
+    const auto milliseconds = [](Duration time) {
+        return std::int64_t{std::chrono::duration_cast<std::chrono::milliseconds>(time).count()};
+    };
     return {
         {"enemyName", text(type.enemyName)},
         {"enemyDisplayName", text(type.enemyDisplayName)},
-        {"enemyPhyW", number(type.enemyPhyW)},
-        {"enemyPhyH", number(type.enemyPhyH)},
-        {"enemyImgW", number(type.enemyImgW)},
-        {"enemyImgH", number(type.enemyImgH)},
+        {"enemyPhyW", whole(type.enemyPhyW)},
+        {"enemyPhyH", whole(type.enemyPhyH)},
+        {"enemyImgW", whole(type.enemyImgW)},
+        {"enemyImgH", whole(type.enemyImgH)},
         {"enemyScaleCorrect", type.enemyScaleCorrect},
         {"enemyAttackType", text(attackTypeText(type.enemyAttackType))},
         {"enemyBulletFileName", text(type.enemyBulletFileName.value_or("none"))},
-        {"enemyDef", number(stats.enemyDef)},
-        {"enemyMaxHP", number(stats.enemyMaxHP)},
+        {"enemyDef", whole(stats.enemyDef)},
+        {"enemyMaxHP", whole(stats.enemyMaxHP)},
         {"enemyDmg", stats.enemyDmg},
-        {"enemyMovingSpeed", inMilliseconds(stats.enemyMovingSpeed)},
-        {"enemyAttackSpeed", inMilliseconds(stats.enemyAttackSpeed)},
-        {"enemyJumpingSpeed", inMilliseconds(stats.enemyJumpingSpeed)},
-        {"enemyEscapeOdd", number(stats.enemyEscapeOdd)},
-        {"enemyCounteringOdd", number(stats.enemyCounteringOdd)},
-        {"enemyExp", number(stats.enemyExp)},
+        {"enemyMovingSpeed", milliseconds(stats.enemyMovingSpeed)},
+        {"enemyAttackSpeed", milliseconds(stats.enemyAttackSpeed)},
+        {"enemyJumpingSpeed", milliseconds(stats.enemyJumpingSpeed)},
+        {"enemyEscapeOdd", whole(stats.enemyEscapeOdd)},
+        {"enemyCounteringOdd", whole(stats.enemyCounteringOdd)},
+        {"enemyExp", whole(stats.enemyExp)},
     };
 }
 

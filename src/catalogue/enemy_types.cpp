@@ -11,6 +11,7 @@ using enum AttackType;
 
 constexpr std::optional<std::string_view> none = std::nullopt;
 
+// Sprite, display name, hit box and image width and height, scale in front of the hero, attack type, bullet.
 // Types 25 to 30 are the bosses; 27 charges like an ordinary champion, and lays bombs by its sprite name alone.
 constexpr std::array<EnemyType, enemyTypeCount> enemyTypes{{
     {"ninjaGirl", "Ninja Girl", 100, 190, 256, 256, 0.7, both, "ninjaBullet"},
@@ -48,6 +49,7 @@ constexpr std::array<EnemyType, enemyTypeCount> enemyTypes{{
 constexpr std::array attackTypeTexts{
     "both",       "both 2",      "both 3",     "melee",      "charge",  "champion charger", "spider", "champion spider",
     "banditBoss", "samuraiBoss", "spiderBoss", "geishaBoss", "sumoBoss"};
+static_assert(attackTypeTexts.size() == static_cast<std::size_t>(AttackType::sumoBoss) + 1);
 
 } // namespace
 

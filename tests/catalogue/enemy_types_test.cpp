@@ -3,10 +3,11 @@
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <variant>
+#include <vector>
 
 namespace isles {
 namespace {
@@ -48,28 +49,29 @@ TEST(EnemyTypes, OtherTypesHaveNoRecord) {
     EXPECT_THROW(enemyType(31), std::out_of_range);
 }
 
-TEST(LookupEnemy, GivesEveryValueOfAKeyByTheSlotsNames) {
-    std::vector<std::pair<std::string, std::variant<double, std::string>>> fields;
-    for (const auto& [name, value] : lookupEnemy({1, 20}))
+using Value = std::variant<std::string, std::int64_t, double>;
+
+TEST(EnemyLookup, GivesEveryValueOfAKeyByTheSlotsNames) {
+    std::vector<std::pair<std::string, Value>> fields;
+    for (const auto& [name, value] : enemyLookup({1, 20}))
         fields.emplace_back(name, value);
-    using Value = std::variant<double, std::string>;
+    const auto whole = [](std::int64_t value) { return Value(value); };
     EXPECT_THAT(fields,
                 ElementsAre(Pair("enemyName", Value("ninjaGirl")), Pair("enemyDisplayName", Value("Ninja Girl")),
-                            Pair("enemyPhyW", Value(100.0)), Pair("enemyPhyH", Value(190.0)),
-                            Pair("enemyImgW", Value(256.0)), Pair("enemyImgH", Value(256.0)),
-                            Pair("enemyScaleCorrect", Value(0.7)), Pair("enemyAttackType", Value("both")),
-                            Pair("enemyBulletFileName", Value("ninjaBullet")), Pair("enemyDef", Value(18.0)),
-                            Pair("enemyMaxHP", Value(1430.0)), Pair("enemyDmg", Value(180.0)),
-                            Pair("enemyMovingSpeed", Value(2110.0)), Pair("enemyAttackSpeed", Value(565.0)),
-                            Pair("enemyJumpingSpeed", Value(500.0)), Pair("enemyEscapeOdd", Value(4.0)),
-                            Pair("enemyCounteringOdd", Value(49.0)), Pair("enemyExp", Value(135.0))));
+                            Pair("enemyPhyW", whole(100)), Pair("enemyPhyH", whole(190)), Pair("enemyImgW", whole(256)),
+                            Pair("enemyImgH", whole(256)), Pair("enemyScaleCorrect", Value(0.7)),
+                            Pair("enemyAttackType", Value("both")), Pair("enemyBulletFileName", Value("ninjaBullet")),
+                            Pair("enemyDef", whole(18)), Pair("enemyMaxHP", whole(1430)),
+                            Pair("enemyDmg", Value(180.0)), Pair("enemyMovingSpeed", whole(2110)),
+                            Pair("enemyAttackSpeed", whole(565)), Pair("enemyJumpingSpeed", whole(500)),
+                            Pair("enemyEscapeOdd", whole(4)), Pair("enemyCounteringOdd", whole(49)),
+                            Pair("enemyExp", whole(135))));
 }
 
-TEST(LookupEnemy, NamesAMissingBulletNone) {
-    const auto fields = lookupEnemy({2, 1});
-    const auto bullet = std::ranges::find(fields, std::string_view("enemyBulletFileName"), &LookupField::name);
-    ASSERT_NE(bullet, fields.end());
-    EXPECT_EQ(bullet->value, (std::variant<double, std::string>("none")));
+// The fields stand in the order above.
+TEST(EnemyLookup, NamesAMissingBulletNoneAndKeepsAFractionalDamage) {
+    EXPECT_EQ(enemyLookup({2, 1})[8], (EnemyField{"enemyBulletFileName", std::string("none")}));
+    EXPECT_EQ(enemyLookup({30, 14})[11], (EnemyField{"enemyDmg", enemyStats({30, 14}).enemyDmg}));
 }
 
 } // namespace
