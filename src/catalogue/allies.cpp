@@ -23,7 +23,7 @@ const Ally& ally(int id) {
     return allyTable::allies[static_cast<std::size_t>(id - 1)];
 }
 
-AllyLevel allyLevel(PetKey key) {
+AllyStats allyStats(PetKey key) {
     const Ally& record = ally(key.id);
     // The order of these operations is part of the damage: it decides where the fraction falls.
     const double damage = record.baseDamage + key.level * record.damageStep * 5 / 3;

@@ -50,21 +50,21 @@ struct Ally {
 };
 
 /// What an ally brings into a party slot at one level.
-struct AllyLevel {
+struct AllyStats {
     /// Kept with its fraction; the cards show its floor.
     double petsDmg;
     Duration petsAttackRate;
     std::int64_t petsSkillCD;
     SkillCode petsSkill;
 
-    friend bool operator==(const AllyLevel&, const AllyLevel&) = default;
+    friend bool operator==(const AllyStats&, const AllyStats&) = default;
 };
 
 /// Every id 1 to 50 has a record; another throws std::out_of_range.
 const Ally& ally(int id);
 
 /// Every key that PetKey::parse gives has a row: ids 1 to 50 at levels 0 to 99. Another throws std::out_of_range.
-AllyLevel allyLevel(PetKey key);
+AllyStats allyStats(PetKey key);
 
 /// The skill's line on the card at this level.
 std::string petsSkillDes(PetKey key);

@@ -12,7 +12,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-TEST(AllyLevels, FollowTheExperienceThresholds) {
+TEST(AllyStatss, FollowTheExperienceThresholds) {
     const std::vector<std::pair<std::int64_t, int>> cases{
         {0, 0},   {1, 0},       {99, 0},      {100, 1},     {399, 1},
         {400, 2}, {980099, 98}, {980100, 99}, {980101, 99}, {1'000'000'000, 99}};
@@ -20,7 +20,7 @@ TEST(AllyLevels, FollowTheExperienceThresholds) {
         EXPECT_EQ(petLevel(experience), level) << experience;
 }
 
-TEST(AllyLevels, NeedAHundredTimesTheSquareAndStopAtNinetyNine) {
+TEST(AllyStatss, NeedAHundredTimesTheSquareAndStopAtNinetyNine) {
     EXPECT_EQ(petsRequiredExp(0), 0);
     EXPECT_EQ(petsRequiredExp(4), 1600);
     EXPECT_EQ(petsRequiredExp(99), 980100);
@@ -36,18 +36,18 @@ TEST(AllyDamage, KeepsTheFractionOfItsOrderOfOperations) {
         {{19, 33}, 101.99999999999999},
     };
     for (const auto& [key, damage] : cases)
-        EXPECT_EQ(allyLevel(key).petsDmg, damage) << key.text();
-    EXPECT_EQ(std::floor(allyLevel({19, 33}).petsDmg), 101);
+        EXPECT_EQ(allyStats(key).petsDmg, damage) << key.text();
+    EXPECT_EQ(std::floor(allyStats({19, 33}).petsDmg), 101);
 }
 
-TEST(AllyLevels, KeepTheShotIntervalAndCoolDownOfTheirAlly) {
-    EXPECT_EQ(allyLevel({4, 0}).petsAttackRate, 9500ms);
-    EXPECT_EQ(allyLevel({1, 42}).petsAttackRate, 6000ms);
-    EXPECT_EQ(allyLevel({50, 7}).petsSkillCD, 280000);
+TEST(AllyStatss, KeepTheShotIntervalAndCoolDownOfTheirAlly) {
+    EXPECT_EQ(allyStats({4, 0}).petsAttackRate, 9500ms);
+    EXPECT_EQ(allyStats({1, 42}).petsAttackRate, 6000ms);
+    EXPECT_EQ(allyStats({50, 7}).petsSkillCD, 280000);
     for (int id = 1; id <= allyCount; ++id) {
-        const AllyLevel first = allyLevel({id, 0});
+        const AllyStats first = allyStats({id, 0});
         for (int level = 1; level <= allyMaxLevel; ++level) {
-            const AllyLevel later = allyLevel({id, level});
+            const AllyStats later = allyStats({id, level});
             EXPECT_EQ(later.petsAttackRate, first.petsAttackRate);
             EXPECT_EQ(later.petsSkillCD, first.petsSkillCD);
             EXPECT_GT(later.petsDmg, first.petsDmg);
@@ -58,7 +58,7 @@ TEST(AllyLevels, KeepTheShotIntervalAndCoolDownOfTheirAlly) {
 TEST(AllyCatalogue, HasNoAllyOutsideOneToFifty) {
     EXPECT_THROW(ally(0), std::out_of_range);
     EXPECT_THROW(ally(51), std::out_of_range);
-    EXPECT_THROW(allyLevel({51, 0}), std::out_of_range);
+    EXPECT_THROW(allyStats({51, 0}), std::out_of_range);
     EXPECT_FALSE(PetKey::parse("004,5"));
     EXPECT_FALSE(PetKey::parse("004,100"));
     EXPECT_EQ(PetKey::parse("004,05"), (PetKey{4, 5}));
@@ -97,7 +97,7 @@ TEST(PassiveAllies, NeverBecomeReadyInAnyFight) {
     // A century of fighting at 30 frames a second does not bring the shade down to 0.01.
     constexpr double century = 100.0 * 365 * 24 * 3600 * framesPerSecond;
     for (const int id : {40, 43}) {
-        const AllyLevel level = allyLevel({id, 99});
+        const AllyStats level = allyStats({id, 99});
         EXPECT_TRUE(isPassive(level.petsSkill.effect));
         EXPECT_GT(1 - century * 60 / static_cast<double>(level.petsSkillCD), 0.01) << id;
     }

@@ -32,11 +32,11 @@ TEST(SkillCodes, RefuseAnythingButAnEffectAndSixDigits) {
 TEST(SkillCodes, OnlyMagicFindAndGoldPlunderArePassive) {
     std::set<SkillEffect> passive;
     for (int id = 1; id <= allyCount; ++id)
-        if (const SkillEffect effect = allyLevel({id, 0}).petsSkill.effect; isPassive(effect))
+        if (const SkillEffect effect = allyStats({id, 0}).petsSkill.effect; isPassive(effect))
             passive.insert(effect);
     EXPECT_THAT(passive, testing::ElementsAre(SkillEffect::magicFind, SkillEffect::goldPlunder));
-    EXPECT_EQ(allyLevel({40, 0}).petsSkill.text(), "mgf100030");
-    EXPECT_EQ(allyLevel({43, 0}).petsSkill.text(), "+$$100030");
+    EXPECT_EQ(allyStats({40, 0}).petsSkill.text(), "mgf100030");
+    EXPECT_EQ(allyStats({43, 0}).petsSkill.text(), "+$$100030");
 }
 
 struct LevelCase {
@@ -91,7 +91,7 @@ TEST(SkillLevels, GrowInTheirBands) {
         {{43, 0}, "+$$100030", "Double the amount of gold plunder."},
     };
     for (const auto& [key, code, text] : cases) {
-        EXPECT_EQ(allyLevel(key).petsSkill.text(), code) << key.text();
+        EXPECT_EQ(allyStats(key).petsSkill.text(), code) << key.text();
         if (!text.empty()) {
             EXPECT_EQ(petsSkillDes(key), text) << key.text();
         }
@@ -109,12 +109,12 @@ TEST(SkillLevels, GiveEachAllyOneEffectAtEveryLevel) {
         {"+$$", {43}}};
     std::map<std::string, std::vector<int>> found;
     for (int id = 1; id <= allyCount; ++id) {
-        const std::string code = allyLevel({id, 0}).petsSkill.text();
+        const std::string code = allyStats({id, 0}).petsSkill.text();
         found[code.substr(0, 3)].push_back(id);
         for (int level = 0; level <= allyMaxLevel; ++level) {
-            const std::string text = allyLevel({id, level}).petsSkill.text();
+            const std::string text = allyStats({id, level}).petsSkill.text();
             EXPECT_EQ(text.substr(0, 3), code.substr(0, 3)) << id << "," << level;
-            EXPECT_EQ(SkillCode::parse(text), allyLevel({id, level}).petsSkill);
+            EXPECT_EQ(SkillCode::parse(text), allyStats({id, level}).petsSkill);
             EXPECT_FALSE(petsSkillDes({id, level}).empty());
         }
     }
