@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/time.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +49,9 @@ struct SkillCode {
     /// Nothing for text that is not an effect code followed by exactly six digits.
     static std::optional<SkillCode> parse(std::string_view text);
     std::string text() const;
+
+    /// P read as milliseconds, for the effects that last a time.
+    constexpr Duration duration() const { return std::chrono::milliseconds(parameter); }
 
     friend constexpr bool operator==(const SkillCode&, const SkillCode&) = default;
 };

@@ -16,7 +16,7 @@ enum class Band {
     level,        // base + step x L
     tenLevels,    // base + step x floor(L / 10)
     twentyLevels, // base + step x floor(L / 20)
-    listed,       // the values below, each from its level on
+    listed,       // the listed steps, each from its own level on
 };
 
 struct LevelStep {
@@ -57,8 +57,13 @@ template <std::size_t count>
 constexpr SkillGrowth byLevels(SkillEffect effect, const LevelStep (&steps)[count]) {
     static_assert(count > 0 && count <= maxLevelSteps);
     SkillGrowth growth{effect, 0, 0, Band::listed};
-    for (std::size_t i = 0; i < count; ++i)
+    for (std::size_t i = 0; i < count; ++i) {
+        // Thrown while the table is compiled, so a misordered row does not build.
+        const bool inOrder = i == 0 ? steps[0].fromLevel == 0 : steps[i].fromLevel > steps[i - 1].fromLevel;
+        if (!inOrder)
+            throw std::logic_error("level steps out of order");
         growth.steps[i] = steps[i];
+    }
     growth.stepCount = count;
     return growth;
 }

@@ -23,6 +23,10 @@ TEST(SkillCodes, ReadBackExactlyAsWritten) {
     }
 }
 
+TEST(SkillCodes, ReadTheirParameterAsATimeInMilliseconds) {
+    EXPECT_EQ(SkillCode::parse("slo015000")->duration(), std::chrono::seconds(15));
+}
+
 TEST(SkillCodes, RefuseAnythingButAnEffectAndSixDigits) {
     for (const char* text : {"", "smg", "smg00001", "smg0000100", "xyz000010", "SMG000010", "smg00001a", "smg-00001",
                              "smg+00001", "smg 00001", "hp+000100"})
