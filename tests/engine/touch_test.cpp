@@ -70,5 +70,46 @@ TEST_F(Touches, AnAlertIsModalAndTakesOneAnswer) {
     EXPECT_EQ(send(TouchPhase::began), "*");
 }
 
+TEST_F(Touches, HiddenObjectsTakeNothingAndObjectsWithoutListenersNeverBlock) {
+    scope.onTouch(hear('*'));
+    scope.onTouch(square(stage).setVisible(false), hear('h', true));
+    square(stage);
+    EXPECT_EQ(send(TouchPhase::began), "*");
+}
+
+TEST_F(Touches, AnImageTakesItsWholeRectangleAndAGroupOnlyItsChildrensArea) {
+    const Node group = stage.addGroup();
+    scope.onTouch(group, hear('g'));
+    group.addImage("ring.png", {20, 20}, {100, 100});
+    group.addImage("ring.png", {20, 20}, {200, 100});
+    EXPECT_EQ(send(TouchPhase::began, {91, 91}), "g");
+    EXPECT_EQ(send(TouchPhase::ended, {150, 100}), "");
+}
+
+TEST_F(Touches, FocusEndsWhenItsObjectIsRemoved) {
+    const Node button = square(stage);
+    scope.onTouch(button, hear('o'));
+    scope.onTouch(hear('*'));
+    send(TouchPhase::began);
+    engine.touches.takeFocus({.id = 1}, button);
+    button.remove();
+    EXPECT_EQ(send(TouchPhase::moved, {100, 100}), "*");
+}
+
+TEST_F(Touches, ACancelledTouchCountsTheFingerOff) {
+    scope.onTouch(hear('*'));
+    send(TouchPhase::began);
+    EXPECT_EQ(send(TouchPhase::cancelled), "*");
+    EXPECT_EQ(send(TouchPhase::began, {}, 2), "*");
+}
+
+TEST_F(Touches, AGuardingFingerReachesOnlyTheGlobalListeners) {
+    scope.onTouch(square(stage), hear('o', true));
+    scope.onTouch(hear('*'));
+    log.clear();
+    engine.touch({TouchPhase::began, 1, {100, 100}, true});
+    EXPECT_EQ(log, "*");
+}
+
 } // namespace
 } // namespace isles
