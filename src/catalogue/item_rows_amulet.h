@@ -4,8 +4,8 @@
 
 // Amulets, and what the pictures show: a charm hanging from its cord. Each run of eleven rows is one
 // material; within it the first five rows are the lighter piece and the last six the finer one, and the word before
-// the material tells its make: faded and frayed, plain, knotted (a decorative knot in the cord), inked (a written
-// character); then worn, plain, beaded (beads on the cord), carved, gilded and blessed (a faint glow).
+// the material tells its make: faded and frayed, plain, knotted (a decorative knot in the cord), tasselled (a
+// tassel below); then worn, plain, beaded (beads on the cord), carved, gilded and blessed (a faint glow).
 //   1-11 paper: a folded paper charm, then a paper omamori pouch.
 //  12-22 cloth: a brocade omamori, then a tassel.
 //  23-33 wood: a wooden charm, then a talisman plaque with writing.
@@ -27,7 +27,7 @@ inline constexpr ItemRows amuletRows{{
     {"Frayed Paper Charm", 0.03, 0},
     {"Paper Charm", 0.04, 1},
     {"Knotted Paper Charm", 0.05, 1},
-    {"Inked Paper Charm", 0.06, 2},
+    {"Tasselled Paper Charm", 0.06, 2},
     {"Worn Paper Omamori", 0.07, 3},
     {"Paper Omamori", 0.08, 4},
     {"Beaded Paper Omamori", 0.09, 4},
@@ -39,7 +39,7 @@ inline constexpr ItemRows amuletRows{{
     {"Frayed Cloth Omamori", 0.14, 7},
     {"Cloth Omamori", 0.15, 8},
     {"Knotted Cloth Omamori", 0.16, 8},
-    {"Inked Cloth Omamori", 0.17, 9},
+    {"Tasselled Cloth Omamori", 0.17, 9},
     {"Worn Cloth Tassel", 0.18, 9},
     {"Cloth Tassel", 0.19, 10},
     {"Beaded Cloth Tassel", 0.2, 10},
@@ -51,7 +51,7 @@ inline constexpr ItemRows amuletRows{{
     {"Frayed Wood Charm", 0.25, 14},
     {"Wood Charm", 0.26, 14},
     {"Knotted Wood Charm", 0.27, 15},
-    {"Inked Wood Charm", 0.28, 16},
+    {"Tasselled Wood Charm", 0.28, 16},
     {"Worn Wood Talisman", 0.29, 17},
     {"Wood Talisman", 0.3, 17},
     {"Beaded Wood Talisman", 0.31, 18},
@@ -63,7 +63,7 @@ inline constexpr ItemRows amuletRows{{
     {"Frayed Bone Bead", 0.36, 22},
     {"Bone Bead", 0.37, 23},
     {"Knotted Bone Bead", 0.38, 24},
-    {"Inked Bone Bead", 0.4, 24},
+    {"Tasselled Bone Bead", 0.4, 24},
     {"Worn Bone Magatama", 0.41, 25},
     {"Bone Magatama", 0.42, 26},
     {"Beaded Bone Magatama", 0.43, 27},
@@ -75,7 +75,7 @@ inline constexpr ItemRows amuletRows{{
     {"Frayed Bronze Bell", 0.51, 31},
     {"Bronze Bell", 0.53, 32},
     {"Knotted Bronze Bell", 0.54, 32},
-    {"Inked Bronze Bell", 0.55, 33},
+    {"Tasselled Bronze Bell", 0.55, 33},
     {"Worn Bronze Mirror", 0.57, 34},
     {"Bronze Mirror", 0.58, 35},
     {"Beaded Bronze Mirror", 0.6, 36},
@@ -87,7 +87,7 @@ inline constexpr ItemRows amuletRows{{
     {"Frayed Silver Locket", 0.68, 40},
     {"Silver Locket", 0.69, 40},
     {"Knotted Silver Locket", 0.71, 41},
-    {"Inked Silver Locket", 0.72, 42},
+    {"Tasselled Silver Locket", 0.72, 42},
     {"Worn Silver Pendant", 0.73, 43},
     {"Silver Pendant", 0.75, 44},
     {"Beaded Silver Pendant", 0.77, 44},
@@ -99,7 +99,7 @@ inline constexpr ItemRows amuletRows{{
     {"Frayed Coral Beads", 0.84, 49},
     {"Coral Beads", 0.85, 50},
     {"Knotted Coral Beads", 0.87, 50},
-    {"Inked Coral Beads", 0.89, 51},
+    {"Tasselled Coral Beads", 0.89, 51},
     {"Worn Coral Magatama", 0.9, 52},
     {"Coral Magatama", 0.99, 53},
     {"Beaded Coral Magatama", 1.1, 54},
@@ -111,7 +111,7 @@ inline constexpr ItemRows amuletRows{{
     {"Frayed Jade Magatama", 1.6, 59},
     {"Jade Magatama", 1.7, 60},
     {"Knotted Jade Magatama", 1.8, 61},
-    {"Inked Jade Magatama", 1.9, 62},
+    {"Tasselled Jade Magatama", 1.9, 62},
     {"Worn Jade Pendant", 2, 63},
     {"Jade Pendant", 2.1, 64},
     {"Beaded Jade Pendant", 2.2, 64},
@@ -123,7 +123,7 @@ inline constexpr ItemRows amuletRows{{
     {"Frayed Pearl Pendant", 2.7, 69},
     {"Pearl Pendant", 2.8, 70},
     {"Knotted Pearl Pendant", 2.9, 71},
-    {"Inked Pearl Pendant", 3, 72},
+    {"Tasselled Pearl Pendant", 3, 72},
     {"Worn Pearl Rosary", 3.1, 73},
     {"Pearl Rosary", 3.2, 74},
     {"Beaded Pearl Rosary", 3.3, 75},
@@ -135,7 +135,7 @@ inline constexpr ItemRows amuletRows{{
     {"Frayed Spirit Bell", 3.8, 80},
     {"Spirit Bell", 3.9, 81},
     {"Knotted Spirit Bell", 4, 82},
-    {"Inked Spirit Bell", 4.1, 83},
+    {"Tasselled Spirit Bell", 4.1, 83},
     {"Worn Spirit Mirror", 4.2, 84},
     {"Spirit Mirror", 4.3, 85},
     {"Beaded Spirit Mirror", 4.4, 86},
@@ -147,7 +147,7 @@ inline constexpr ItemRows amuletRows{{
     {"Frayed Phoenix Charm", 4.9, 90},
     {"Phoenix Charm", 5, 91},
     {"Knotted Phoenix Charm", 5.1, 92},
-    {"Inked Phoenix Charm", 5.2, 93},
+    {"Tasselled Phoenix Charm", 5.2, 93},
     {"Worn Phoenix Feather", 5.3, 94},
     {"Phoenix Feather", 5.4, 95},
     {"Beaded Phoenix Feather", 5.5, 96},

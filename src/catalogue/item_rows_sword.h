@@ -21,6 +21,8 @@
 
 namespace isles {
 
+// One row a line, however short the rows.
+// clang-format off
 inline constexpr ItemRows swordRows{{
     {"Cracked Basic Sword", 3, 0},
     {"Simple Basic Sword", 4, 0},
@@ -154,5 +156,6 @@ inline constexpr ItemRows swordRows{{
     {"Inlaid Divine Katana", 474, 98},
     {"Famed Divine Katana", 479, 99},
 }};
+// clang-format on
 
 } // namespace isles
