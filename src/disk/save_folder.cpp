@@ -1,0 +1,72 @@
+#include "disk/save_folder.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <system_error>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace isles {
+namespace {
+
+constexpr const char* lockName = ".lock";
+
+std::optional<std::filesystem::path> absolute(const std::optional<std::string>& value) {
+    // Relative values are invalid and must be ignored.
+    if (!value || value->empty() || value->front() != '/')
+        return std::nullopt;
+    return std::filesystem::path(*value);
+}
+
+std::optional<std::filesystem::path> homeFolder(const EnvironmentLookup& environment) {
+    if (auto home = absolute(environment("HOME")))
+        return home;
+    if (const passwd* user = ::getpwuid(::getuid()); user != nullptr && user->pw_dir != nullptr)
+        return absolute(std::string(user->pw_dir));
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> readEnvironment(const char* name) {
+    const char* value = std::getenv(name); // NOLINT(concurrency-mt-unsafe): read once at start-up
+    return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+}
+
+std::filesystem::path chooseSaveFolder(const std::optional<std::filesystem::path>& given,
+                                       const EnvironmentLookup& environment) {
+    if (given)
+        return *given;
+    if (const auto data = absolute(environment("XDG_DATA_HOME")))
+        return *data / "six-isles";
+    if (const auto home = homeFolder(environment))
+        return *home / ".local" / "share" / "six-isles";
+    throw std::runtime_error("There is no home folder to keep the saves in; give one with --saves DIR.");
+}
+
+void makeSaveFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error || !std::filesystem::is_directory(folder))
+        throw std::runtime_error("Cannot make the save folder " + folder.string() + ": " +
+                                 (error ? error.message() : "it is not a folder"));
+}
+
+SaveFolderLock::SaveFolderLock(const std::filesystem::path& folder)
+    : lockFile(::open((folder / lockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+    if (!lockFile)
+        throw std::runtime_error("Cannot lock the save folder " + folder.string() + ": " + std::strerror(errno));
+    if (::flock(lockFile.get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK)
+            throw std::runtime_error("Six Isles is already running with the saves in " + folder.string() +
+                                     ". Close it first, or give this copy another folder with --saves DIR.");
+        throw std::runtime_error("Cannot lock the save folder " + folder.string() + ": " + std::strerror(errno));
+    }
+}
+
+} // namespace isles

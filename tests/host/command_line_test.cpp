@@ -1,0 +1,66 @@
+#include "host/command_line.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+namespace isles {
+namespace {
+
+using testing::HasSubstr;
+
+struct Parsed {
+    DesktopCommandLine line;
+    std::string output;
+    std::string errors;
+};
+
+Parsed parse(std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), "sixisles");
+    std::ostringstream output;
+    std::ostringstream errors;
+    Parsed parsed{parseDesktopCommandLine(arguments, output, errors), {}, {}};
+    parsed.output = output.str();
+    parsed.errors = errors.str();
+    return parsed;
+}
+
+TEST(DesktopCommandLine, TakesEveryOption) {
+    const Parsed none = parse({});
+    EXPECT_FALSE(none.line.exitStatus);
+    EXPECT_FALSE(none.line.options.host.saves);
+    EXPECT_EQ(none.line.options.host.store, StoreKind::none);
+    EXPECT_FALSE(none.line.options.fullscreen);
+
+    const Parsed all = parse({"--saves", "/tmp/my saves", "--store", "sandbox", "--fullscreen"});
+    EXPECT_FALSE(all.line.exitStatus);
+    EXPECT_EQ(all.line.options.host.saves, std::filesystem::path("/tmp/my saves"));
+    EXPECT_EQ(all.line.options.host.store, StoreKind::sandbox);
+    EXPECT_TRUE(all.line.options.fullscreen);
+}
+
+TEST(DesktopCommandLine, HelpAndVersionEndTheProgramWell) {
+    const Parsed help = parse({"--help"});
+    EXPECT_EQ(help.line.exitStatus, 0);
+    EXPECT_THAT(help.output, HasSubstr("--saves"));
+    EXPECT_THAT(help.output, HasSubstr("--fullscreen"));
+
+    const Parsed version = parse({"--version"});
+    EXPECT_EQ(version.line.exitStatus, 0);
+    EXPECT_THAT(version.output, HasSubstr(SIXISLES_VERSION));
+}
+
+TEST(DesktopCommandLine, RefusesWhatItDoesNotKnowWithAReason) {
+    const std::vector<std::vector<const char*>> bad{
+        {"--frobnicate"}, {"--store", "real"}, {"--saves"}, {"extra"}, {"--fullscreen=maybe"}};
+    for (const auto& arguments : bad) {
+        SCOPED_TRACE(arguments.front());
+        const Parsed parsed = parse(arguments);
+        ASSERT_TRUE(parsed.line.exitStatus);
+        EXPECT_NE(*parsed.line.exitStatus, 0);
+        EXPECT_FALSE(parsed.errors.empty());
+    }
+}
+
+} // namespace
+} // namespace isles

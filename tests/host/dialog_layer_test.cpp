@@ -1,0 +1,80 @@
+#include "host/dialog_layer.h"
+
+#include "engine/engine_fixture.h"
+
+namespace isles {
+namespace {
+
+struct Layer : EngineFixture {
+    bool touch(TouchPhase phase, Point at, int id = 1) { return layer.touch({phase, id, at}); }
+    void tap(Point at) {
+        touch(TouchPhase::began, at);
+        touch(TouchPhase::ended, at);
+    }
+
+    DialogLayer layer{engine.dialogs, measurer};
+    std::vector<int> answers;
+    std::vector<std::string> edits;
+};
+
+TEST_F(Layer, AnswersTheButtonThatIsPressedAndReleased) {
+    scope.showAlert({"Error", "Cannot connect.", {"No", "Yes"}}, [this](int button) { answers.push_back(button); });
+    ASSERT_TRUE(layer.refresh());
+    EXPECT_FALSE(layer.refresh());
+    const std::vector<Box> buttons = layer.alertButtons();
+    ASSERT_EQ(buttons.size(), 2U);
+    EXPECT_LT(buttons[0].right, buttons[1].left);
+
+    touch(TouchPhase::began, buttons[0].centre());
+    touch(TouchPhase::ended, buttons[1].centre());
+    tap(stageCentre + Point{0, -150});
+    EXPECT_TRUE(answers.empty()) << "a press must end on the button it began on";
+    tap(buttons[1].centre());
+    EXPECT_THAT(answers, testing::ElementsAre(2));
+    EXPECT_TRUE(layer.refresh());
+    EXPECT_TRUE(layer.alertItems().empty());
+}
+
+TEST_F(Layer, LaysOutEveryAlertTextInsideItsPanel) {
+    scope.showAlert({"Trash this item", std::string(300, 'w') + " Are you sure?", {"No", "Yes"}});
+    layer.refresh();
+    for (const DrawItem& item : layer.alertItems()) {
+        const Box box = item.bounds();
+        EXPECT_GE(box.left, 0);
+        EXPECT_LE(box.right, stageSize.width);
+    }
+}
+
+TEST_F(Layer, TypesIntoTheFieldAndReportsTheWholeText) {
+    const Task field = scope.showTextField({{170, 40, 310, 65}, "Your Name Here"},
+                                           [this](const std::string& text) { edits.push_back(text); });
+    EXPECT_TRUE(layer.wantsTyping()) << "a new field has the focus";
+    layer.type("!");
+    layer.key(EditKey::backspace);
+    layer.key(EditKey::backspace);
+    EXPECT_THAT(edits, testing::ElementsAre("Your Name Here!", "Your Name Here", "Your Name Her"));
+    EXPECT_FALSE(touch(TouchPhase::began, {10, 300}));
+    EXPECT_FALSE(layer.wantsTyping());
+    layer.type("x");
+    EXPECT_EQ(edits.size(), 3U);
+
+    EXPECT_TRUE(touch(TouchPhase::began, {172, 50})) << "the field keeps its own touches";
+    EXPECT_TRUE(touch(TouchPhase::ended, {400, 300}));
+    layer.type(">");
+    EXPECT_EQ(edits.back(), ">Your Name Her");
+
+    field.cancel();
+    layer.refresh();
+    EXPECT_TRUE(layer.fieldItems().empty());
+    EXPECT_FALSE(layer.wantsTyping());
+}
+
+TEST_F(Layer, FollowsTextThatTheGameSets) {
+    scope.showTextField({{170, 40, 310, 65}, "Player"}, [](const std::string&) {});
+    engine.dialogs.edit("Ann");
+    layer.type("a");
+    EXPECT_EQ(engine.dialogs.textField()->text, "Anna");
+}
+
+} // namespace
+} // namespace isles
