@@ -16,7 +16,14 @@ namespace {
 
 int check(const Registry& registry, const std::string& manifest, const std::vector<std::string>& families) {
     int missing = 0, checked = 0;
-    for (const Wanted& w : readManifest(manifest)) {
+    const auto wanted = readManifest(manifest);
+    // A picture drawn under a name the game never asks for is a misspelt one.
+    for (const Subject& s : registry.all())
+        if (std::none_of(wanted.begin(), wanted.end(), [&](const Wanted& w) { return w.file == s.file; })) {
+            fmt::print(stderr, "drawn but never asked for: images/{}\n", s.file);
+            ++missing;
+        }
+    for (const Wanted& w : wanted) {
         if (!families.empty() && std::find(families.begin(), families.end(), w.family) == families.end())
             continue;
         ++checked;
