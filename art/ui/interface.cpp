@@ -7,6 +7,7 @@ void addInterface(Registry& registry) {
     addFrame(family);
     addPanels(family);
     addIcons(family);
+    addHud(family);
 }
 
 } // namespace isles::art

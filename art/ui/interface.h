@@ -8,5 +8,6 @@ namespace isles::art {
 void addFrame(Registry::Family& family);
 void addPanels(Registry::Family& family);
 void addIcons(Registry::Family& family);
+void addHud(Registry::Family& family);
 
 } // namespace isles::art
