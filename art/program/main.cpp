@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     bool list = false;
     app.add_option("--out", out, "Folder that receives images/ and sheets/");
     app.add_option("--only", only, "Draw only these pictures (file names under images/)");
-    app.add_option("--sheet", sheets, "Draw the contact sheet of a family into sheets/");
+    app.add_option("--sheet", sheets, "Draw the contact sheet of a family (or of its --only pictures) into sheets/");
     app.add_option("--jobs", jobs, "Threads to draw on")->check(CLI::PositiveNumber);
     app.add_option("--check", manifest, "Fail when a picture of the manifest is not drawn");
     app.add_option("--family", checkFamilies, "With --check: only these families");
@@ -64,15 +64,21 @@ int main(int argc, char** argv) {
                 fmt::print("{}\t{}\t{}x{}\n", s.family, s.file, s.size.width, s.size.height);
             return 0;
         }
+        // With --only, a sheet shows just those pictures of the family, for a quick look.
         for (const std::string& family : sheets) {
             auto subjects = registry.ofFamily(family);
+            if (!only.empty())
+                std::erase_if(subjects, [&](const Subject* s) {
+                    return std::none_of(only.begin(), only.end(),
+                                        [&](const std::string& name) { return registry.find(name) == s; });
+                });
             if (subjects.empty()) {
                 fmt::print(stderr, "no family called {}\n", family);
                 return 1;
             }
             writeContactSheet(subjects, std::filesystem::path(out) / "sheets" / (family + ".png"));
         }
-        if (!sheets.empty() && only.empty())
+        if (!sheets.empty())
             return 0;
         std::vector<const Subject*> chosen;
         for (const std::string& name : only) {

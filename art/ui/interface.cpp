@@ -8,6 +8,7 @@ void addInterface(Registry& registry) {
     addPanels(family);
     addIcons(family);
     addHud(family);
+    addGoods(family);
 }
 
 } // namespace isles::art

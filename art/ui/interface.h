@@ -9,5 +9,6 @@ void addFrame(Registry::Family& family);
 void addPanels(Registry::Family& family);
 void addIcons(Registry::Family& family);
 void addHud(Registry::Family& family);
+void addGoods(Registry::Family& family);
 
 } // namespace isles::art
