@@ -9,6 +9,8 @@ void addInterface(Registry& registry) {
     addIcons(family);
     addHud(family);
     addGoods(family);
+    addSlots(family);
+    addCards(family);
 }
 
 } // namespace isles::art

@@ -10,5 +10,7 @@ void addPanels(Registry::Family& family);
 void addIcons(Registry::Family& family);
 void addHud(Registry::Family& family);
 void addGoods(Registry::Family& family);
+void addSlots(Registry::Family& family);
+void addCards(Registry::Family& family);
 
 } // namespace isles::art
