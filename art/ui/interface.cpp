@@ -11,6 +11,8 @@ void addInterface(Registry& registry) {
     addGoods(family);
     addSlots(family);
     addCards(family);
+    addGuides(family);
+    addLettering(family);
 }
 
 } // namespace isles::art

@@ -12,5 +12,7 @@ void addHud(Registry::Family& family);
 void addGoods(Registry::Family& family);
 void addSlots(Registry::Family& family);
 void addCards(Registry::Family& family);
+void addGuides(Registry::Family& family);
+void addLettering(Registry::Family& family);
 
 } // namespace isles::art
