@@ -1,0 +1,30 @@
+#include "manifest.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace isles::art {
+
+std::vector<Wanted> readManifest(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in)
+        throw std::runtime_error("cannot read " + file.string());
+    std::vector<Wanted> out;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (line.empty() || line.starts_with('#'))
+            continue;
+        std::istringstream words(line);
+        Wanted w;
+        std::string path, extra;
+        if (!(words >> w.family >> path) || (words >> extra) || !path.starts_with("images/"))
+            throw std::runtime_error(file.string() + ":" + std::to_string(number) +
+                                     ": expected \"family images/name.png\"");
+        w.file = path.substr(7);
+        out.push_back(std::move(w));
+    }
+    return out;
+}
+
+} // namespace isles::art

@@ -1,0 +1,71 @@
+#include "families.h"
+#include "kit/render.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <stdexcept>
+
+namespace isles::art {
+namespace {
+
+int alphaAt(const Surface& s, int x, int y) {
+    const unsigned char* row = cairo_image_surface_get_data(s.surface) + y * cairo_image_surface_get_stride(s.surface);
+    std::uint32_t pixel;
+    std::memcpy(&pixel, row + 4 * x, 4);
+    return static_cast<int>(pixel >> 24);
+}
+
+Registry everything() {
+    Registry r;
+    addAllFamilies(r);
+    return r;
+}
+
+TEST(Render, DoubleSizeIsExactlyTwiceTheDrawnSize) {
+    const Registry r = everything();
+    const Subject& frame = *r.find("frame.png");
+    for (int scale : {1, 2}) {
+        Surface s = render(frame, scale);
+        EXPECT_EQ(cairo_image_surface_get_width(s.surface), 600 * scale);
+        EXPECT_EQ(cairo_image_surface_get_height(s.surface), 600 * scale);
+    }
+    EXPECT_EQ(doubledName("frame.png"), "frame@2x.png");
+}
+
+TEST(Render, EveryPictureIsTheSameEachTime) {
+    Registry r = everything();
+    for (const Subject& s : r.all()) {
+        Surface a = render(s, 1), b = render(s, 1);
+        const auto bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(a.surface)) * s.size.height;
+        EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(a.surface), cairo_image_surface_get_data(b.surface), bytes),
+                  0)
+            << s.file;
+    }
+}
+
+TEST(Render, FrameIsClearOverTheStageAndOpaqueAroundIt) {
+    const Registry r = everything();
+    const Subject& frame = *r.find("frame.png");
+    for (int scale : {1, 2}) {
+        Surface s = render(frame, scale);
+        // The stage runs from (60, 140) to (540, 460) inside the frame.
+        for (auto [x, y] : {std::pair{60, 140}, {539, 140}, {60, 459}, {539, 459}, {300, 300}, {80, 160}})
+            EXPECT_EQ(alphaAt(s, x * scale, y * scale), 0) << x << "," << y << " at " << scale << "x";
+        for (auto [x, y] : {std::pair{0, 0}, {59, 300}, {540, 300}, {300, 139}, {300, 460}, {599, 599}})
+            EXPECT_EQ(alphaAt(s, x * scale, y * scale), 255) << x << "," << y << " at " << scale << "x";
+    }
+}
+
+TEST(Registry, RefusesAPictureDrawnTwiceOrWithoutASize) {
+    Registry r;
+    auto nothing = [](Canvas&) {};
+    r.add({"test", "a.png", {4, 4}, nothing});
+    EXPECT_THROW(r.add({"test", "a.png", {4, 4}, nothing}), std::invalid_argument);
+    EXPECT_THROW(r.add({"test", "b.png", {0, 4}, nothing}), std::invalid_argument);
+    EXPECT_THROW(r.add({"test", "sub/c.png", {4, 4}, nothing}), std::invalid_argument);
+    EXPECT_NE(r.find("a"), nullptr);
+}
+
+} // namespace
+} // namespace isles::art
