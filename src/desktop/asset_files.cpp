@@ -50,6 +50,11 @@ std::optional<Picture> AssetFiles::loadPicture(const std::string& name, bool wan
     return Picture{std::move(surface), useDouble};
 }
 
+void AssetFiles::checkPicture(const std::string& name) {
+    if (!missing.isMissing(name) && !exists(name) && !exists(doubleName(name)))
+        missing.note(name);
+}
+
 Size AssetFiles::pictureSize(const std::string& name) {
     if (const auto known = sizes.find(name); known != sizes.end())
         return known->second;

@@ -32,6 +32,9 @@ public:
     /// is. Nothing, and the name noted as missing, if neither can be read.
     std::optional<Picture> loadPicture(const std::string& name, bool wantDouble);
 
+    /// Notes the picture as missing if neither of its files is there.
+    void checkPicture(const std::string& name);
+
     /// In points: the plain file's size in pixels, or half the double one's. A missing picture has a stand-in size.
     Size pictureSize(const std::string& name);
 
