@@ -69,4 +69,15 @@ SaveFolderLock::SaveFolderLock(const std::filesystem::path& folder)
     }
 }
 
+namespace {
+
+const std::filesystem::path& made(const std::filesystem::path& folder) {
+    makeSaveFolder(folder);
+    return folder;
+}
+
+} // namespace
+
+SaveFolder::SaveFolder(const std::filesystem::path& folder) : lock(made(folder)), disk(folder) {}
+
 } // namespace isles

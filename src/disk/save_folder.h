@@ -1,5 +1,6 @@
 #pragma once
 
+#include "disk/disk_files.h"
 #include "disk/file_descriptor.h"
 
 #include <filesystem>
@@ -31,6 +32,19 @@ public:
 
 private:
     FileDescriptor lockFile;
+};
+
+/// The saves of one player: the folder made if need be, locked, and opened for the game.
+class SaveFolder {
+public:
+    /// Throws std::runtime_error, with a message for the player, if that cannot be done.
+    explicit SaveFolder(const std::filesystem::path& folder);
+
+    Files& files() { return disk; }
+
+private:
+    SaveFolderLock lock;
+    DiskFiles disk;
 };
 
 } // namespace isles

@@ -86,5 +86,13 @@ TEST(SaveFolderLock, DiesWithAKilledProcess) {
     ::close(ready[1]);
 }
 
+TEST(SaveFolder, IsMadeLockedAndOpened) {
+    const TemporaryFolder root;
+    SaveFolder saves(root.path() / "six-isles");
+    EXPECT_TRUE(saves.files().write("money.data", "200"));
+    EXPECT_THAT(saves.files().list(), testing::ElementsAre("money.data"));
+    EXPECT_THROW(SaveFolder(root.path() / "six-isles"), std::runtime_error);
+}
+
 } // namespace
 } // namespace isles

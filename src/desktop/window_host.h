@@ -1,0 +1,50 @@
+#pragma once
+
+#include "desktop/mixer_audio.h"
+#include "desktop/stage_painter.h"
+#include "engine/engine.h"
+#include "host/dialog_layer.h"
+#include "host/pointer_input.h"
+
+namespace isles {
+
+/// The game's window: it turns the system's events into touches, keeps game time, and draws when anything changed.
+class WindowHost {
+public:
+    WindowHost(SDL_Window* window, SDL_Renderer* renderer, Engine& engine, StagePainter& painter, MixerAudio& audio);
+
+    /// Until the window is closed.
+    void run();
+
+private:
+    void handle(const SDL_Event& event);
+    void handleWindow(const SDL_WindowEvent& event);
+    void handleKey(const SDL_KeyboardEvent& event);
+    void setPaused(bool paused);
+    void deliverTouches();
+    void draw();
+
+    Point stagePointOfMouse(int x, int y) const;
+    Point stagePointOfFinger(float x, float y) const;
+    Letterbox letterbox() const;
+    std::chrono::microseconds framePeriod() const;
+
+    SDL_Window* window;
+    SDL_Renderer* renderer;
+    Engine& engine;
+    StagePainter& painter;
+    MixerAudio& audio;
+    DialogLayer dialogs;
+    TouchCoalescer queue;
+    PointerInput pointer{queue};
+
+    bool running = true;
+    bool minimised = false;
+    bool unfocused = false;
+    bool paused = false;
+    bool windowChanged = true;
+    bool typing = false;
+    std::int64_t deliveredFrame = -1;
+};
+
+} // namespace isles
