@@ -4,7 +4,7 @@
 
 namespace isles {
 
-std::vector<AllyField> allyLookup(PetKey key) {
+std::vector<LookupField> allyLookup(PetKey key) {
     const Ally& record = ally(key.id);
     const AllyStats stats = allyStats(key);
     const auto interval = std::chrono::duration_cast<std::chrono::milliseconds>(stats.petsAttackRate);

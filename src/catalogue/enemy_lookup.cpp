@@ -4,7 +4,7 @@
 
 namespace isles {
 
-std::vector<EnemyField> enemyLookup(EnemyKey key) {
+std::vector<LookupField> enemyLookup(EnemyKey key) {
     const auto& type = enemyType(key.type);
     const auto stats = enemyStats(key);
     const auto text = [](std::string_view value) { return std::string(value); };

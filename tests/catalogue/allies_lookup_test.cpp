@@ -7,7 +7,7 @@ namespace {
 
 TEST(AllyLookup, NamesEveryValueOfTheCardAndTheParty) {
     using Value = std::variant<std::string, std::int64_t, double>;
-    const std::vector<AllyField> expected{
+    const std::vector<LookupField> expected{
         {"petsName", Value{std::string("Foot Soldier Recruit")}},
         {"petsType", Value{std::string("Melee Support Type")}},
         {"petsRarity", Value{std::int64_t{1}}},

@@ -70,8 +70,8 @@ TEST(EnemyLookup, GivesEveryValueOfAKeyByTheSlotsNames) {
 
 // The fields stand in the order above.
 TEST(EnemyLookup, NamesAMissingBulletNoneAndKeepsAFractionalDamage) {
-    EXPECT_EQ(enemyLookup({2, 1})[8], (EnemyField{"enemyBulletFileName", std::string("none")}));
-    EXPECT_EQ(enemyLookup({30, 14})[11], (EnemyField{"enemyDmg", enemyStats({30, 14}).enemyDmg}));
+    EXPECT_EQ(enemyLookup({2, 1})[8], (LookupField{"enemyBulletFileName", std::string("none")}));
+    EXPECT_EQ(enemyLookup({30, 14})[11], (LookupField{"enemyDmg", enemyStats({30, 14}).enemyDmg}));
 }
 
 } // namespace
