@@ -48,8 +48,9 @@ TEST_F(PlaytestDriver, ReportsWhatIsOnTheScreenAndTheTimeOfDay) {
 }
 
 TEST_F(PlaytestDriver, AnswersABadCommandWithAnErrorAndGoesOn) {
-    for (const char* command : {"bogus", "wait", "wait -5", "wait 1x", "down 1 20", "move a 1 2", "up 1 2 3 4", "tap 1",
-                                "answer 1", "type Ann", "shot", "lookup enemy 001,20", "lookup"}) {
+    for (const char* command :
+         {"bogus", "wait", "wait -5", "wait 1x", "down 1 20", "move a 1 2", "up 1 2 3 4", "tap 1", "answer 1",
+          "type Ann", "shot", "lookup enemy 031,20", "lookup ally 004", "lookup item sword 122", "lookup"}) {
         SCOPED_TRACE(command);
         const Json answer = playtest.run(command);
         ASSERT_TRUE(answer.contains("error"));
@@ -59,6 +60,15 @@ TEST_F(PlaytestDriver, AnswersABadCommandWithAnErrorAndGoesOn) {
     EXPECT_EQ(playtest.run("down 7 10 10"), Json::object());
     EXPECT_EQ(playtest.run("up 7 10 10"), Json::object());
     EXPECT_EQ(playtest.run(""), Json::object());
+}
+
+TEST_F(PlaytestDriver, LooksUpEachCatalogueByItsKey) {
+    EXPECT_EQ(playtest.run("lookup enemy 001,20")["enemyMaxHP"], 1430);
+    EXPECT_EQ(playtest.run("lookup ally 004,05")["petsSkill"], "+ak000005");
+    EXPECT_EQ(playtest.run("lookup item sword 9")["quality"], "dmg +13 ");
+    const Json dungeon = playtest.run("lookup dungeon 10b");
+    EXPECT_EQ(dungeon["name"], "Captured Fortress II");
+    EXPECT_EQ(dungeon["bosses"], Json::array({"025,06"}));
 }
 
 TEST_F(PlaytestDriver, DrawsTheScreenIntoAPicture) {
