@@ -16,6 +16,13 @@ inline constexpr int partySize = 3;
 inline constexpr int firstCollectionIndex = petIndex(1);
 inline constexpr int lastCollectionIndex = petIndex(allyCount);
 
+/// The next level's threshold; none at level 99, where the cards show "EXP: MAX".
+constexpr std::optional<std::int64_t> nextPetsRequiredExp(int level) {
+    if (level >= allyMaxLevel)
+        return std::nullopt;
+    return petsRequiredExp(level + 1);
+}
+
 /// An ally the player may own, at its collection index.
 struct CollectionEntry {
     /// The ally's number, 1 to 50; its id is that number in three digits.

@@ -26,6 +26,8 @@ TEST(AllyLevel, FollowsTheExperience) {
                                                   {400, 2}, {980100, 99}, {5'000'000, 99}};
     for (const auto& [experience, level] : cases)
         EXPECT_EQ(petLevel(experience), level) << experience;
+    EXPECT_EQ(nextPetsRequiredExp(98), 980100);
+    EXPECT_EQ(nextPetsRequiredExp(99), std::nullopt);
 }
 
 TEST_F(AllyCollectionTest, ANewGameOwnsTheGuideAloneWithAnEmptyParty) {
