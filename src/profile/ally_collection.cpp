@@ -72,15 +72,15 @@ void AllyCollection::setPetsInUse() {
         const auto index = petsMap(slot);
         if (!index)
             continue;
-        const CollectionEntry& ally = entry(*index);
-        const AllyStats stats = allyStats(PetKey{ally.petsID, ally.petsLevel});
+        const CollectionEntry& member = entry(*index);
+        const AllyStats stats = allyStats(PetKey{member.petsID, member.petsLevel});
         party(slot) = PartyAlly{*index,
-                                ally.petsID,
-                                ally.petsLevel,
-                                ally.petsExp,
+                                member.petsID,
+                                member.petsLevel,
+                                member.petsExp,
                                 stats.petsDmg,
                                 stats.petsAttackRate,
-                                isles::ally(ally.petsID).petsBullet,
+                                ally(member.petsID).petsBullet,
                                 stats.petsSkillCD,
                                 stats.petsSkill,
                                 false};
