@@ -12,10 +12,13 @@ class Game {
 public:
     Game(Engine& engine, Platform& platform);
 
+    /// What the player keeps, as the game holds it now.
+    const Progress& progress() const { return saved; }
+
 private:
     Platform& platform;
     Scope scope;
-    Progress progress;
+    Progress saved;
     /// Borders the stage on every side, so that nothing outside it shows in a letterboxed window.
     Node screenFrame;
 };

@@ -71,6 +71,15 @@ TEST_F(PlaytestDriver, LooksUpEachCatalogueByItsKey) {
     EXPECT_EQ(dungeon["bosses"], Json::array({"025,06"}));
 }
 
+TEST_F(PlaytestDriver, ReportsTheStateOfAFirstStart) {
+    const Json state = playtest.run("state");
+    EXPECT_EQ(state["money"], 200);
+    EXPECT_EQ(state["diamondCount"], 55);
+    EXPECT_EQ(state["currentHP"], 500);
+    EXPECT_EQ(state["playerStat"]["StR"], 0.5);
+    EXPECT_EQ(state["playerStat"].size(), 15U);
+}
+
 TEST_F(PlaytestDriver, DrawsTheScreenIntoAPicture) {
     const auto file = pictures.path() / "screen.png";
     EXPECT_EQ(playtest.run("shot " + file.string()), Json::object());
