@@ -13,6 +13,8 @@ void addInterface(Registry& registry) {
     addCards(family);
     addGuides(family);
     addLettering(family);
+    addMagic(family);
+    addTitle(family);
 }
 
 } // namespace isles::art

@@ -14,5 +14,7 @@ void addSlots(Registry::Family& family);
 void addCards(Registry::Family& family);
 void addGuides(Registry::Family& family);
 void addLettering(Registry::Family& family);
+void addMagic(Registry::Family& family);
+void addTitle(Registry::Family& family);
 
 } // namespace isles::art
