@@ -15,6 +15,7 @@ void addInterface(Registry& registry) {
     addLettering(family);
     addMagic(family);
     addTitle(family);
+    addAppIcon(family);
 }
 
 } // namespace isles::art
