@@ -51,7 +51,7 @@ void barFrame(Canvas& c, Window win, Colour accent, Colour body) {
     c.flat(capsule(2.5, 2.5, w - 5, h - 5, h * .36), Paint::down({{0, body.withAlpha(.1)}, {1, body.withAlpha(.6)}}));
     c.shape(box(win.x - 1.2, win.y - 1.2, win.w + 2.4, win.h + 2.4), {.fill = sumi, .ink = 0});
     c.brush(Strokes(Outline({{win.x, win.y - 1.8}, {win.x + win.w, win.y - 1.8}})), .7, accent, .9, .5);
-    auto at = c.at(win.x - 4, h / 2);
+    auto at = c.at(h * .55, h / 2);
     c.shape(polygon({{0, -3.2}, {3.2, 0}, {0, 3.2}, {-3.2, 0}}),
             {.fill = accent, .ink = .6, .rim = .5, .light = washi});
 }
