@@ -2,6 +2,7 @@
 #include "style.h"
 
 #include "kit/ornament.h"
+#include "kit/random.h"
 
 #include <cmath>
 
@@ -158,22 +159,37 @@ void lowStamina(Canvas& c, bool lit) {
     title(c, "LOW STAMINA", w / 2 + 12, h / 2 + 6, 16, lit ? washi : mix(washi, gold, .3));
 }
 
+// A tongue of flame rising from (0, 0), about 20 high.
+void flame(Canvas& c, Colour colour) {
+    c.shape("-6,0 -7,-6 -3,-12 -2,-17 2,-22! 1,-15 5,-10 6,-6! 8,-9! 8,-3 6,0",
+            {.fill = colour, .ink = .8, .line = mix(crimson, sumi, .5)});
+    c.flat("-3,0 -4,-4 -1,-9 1,-12! .5,-7 3,-3 3,0", mix(colour, gold, .6));
+}
+
 void danger(Canvas& c) {
     const double w = c.width(), h = c.height();
-    // Red creeping in from every edge, the middle left clear for the fight.
-    c.fillAll(Paint::radialAt({w / 2, h / 2}, w * .62,
-                              {{0, crimson.withAlpha(0)},
-                               {.55, crimson.withAlpha(0)},
-                               {.85, vermilion.withAlpha(.35)},
-                               {1, crimson.withAlpha(.75)}}));
-    for (double y : {0.0, h - 14}) {
-        auto strip = c.clipBox(0, y, w, 14);
-        c.flat(box(0, y, w, 14), sumi.withAlpha(.85));
-        for (double x = -20; x < w + 20; x += 20)
-            c.flat(polygon({{x, y + 14}, {x + 10, y + 14}, {x + 24, y}, {x + 14, y}}), vermilion.withAlpha(.9));
+    // Red creeping in from every edge under a fringe of flames, the middle left clear for the fight.
+    c.fillAll(Paint::radial({{0, crimson.withAlpha(0)},
+                             {.72, crimson.withAlpha(0)},
+                             {.9, vermilion.withAlpha(.3)},
+                             {1, crimson.withAlpha(.6)}}));
+    Dice dice(7);
+    for (double x = -6; x < w + 12; x += dice.uniform(13, 19)) {
+        const double s = dice.uniform(.8, 1.3);
+        {
+            auto bottom = c.place(x, h + 2, s);
+            flame(c, dice.chance(.5) ? vermilion : mix(vermilion, crimson, .4));
+        }
+        auto top = c.placeScaled(x + 7, -2, s * .6, -s * .5);
+        flame(c, mix(vermilion, crimson, .3));
     }
-    lacquerPlate(c, w / 2 - 70, 20, 140, 30, crimson, 6);
-    title(c, "DANGER", w / 2, 42, 20);
+    lacquerPlate(c, w / 2 - 78, 24, 156, 34, crimson, 7);
+    title(c, "DANGER", w / 2, 49, 22);
+    for (double side : {-1.0, 1.0}) {
+        auto at = c.at(w / 2 + side * 62, 41);
+        c.shape("-1.8,-8! 1.8,-8! 1.2,3! -1.2,3!", {.fill = gold, .ink = .7});
+        c.dot(0, 6.5, 1.7, gold);
+    }
 }
 
 void button(Canvas& c, Colour colour, double cut) {
