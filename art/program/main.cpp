@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <set>
 #include <thread>
 
 using namespace isles::art;
@@ -15,25 +14,12 @@ using namespace isles::art;
 namespace {
 
 int check(const Registry& registry, const std::string& manifest, const std::vector<std::string>& families) {
-    int missing = 0, checked = 0;
-    const auto wanted = readManifest(manifest);
-    // A picture drawn under a name the game never asks for is a misspelt one.
-    for (const Subject& s : registry.all())
-        if (std::none_of(wanted.begin(), wanted.end(), [&](const Wanted& w) { return w.file == s.file; })) {
-            fmt::print(stderr, "drawn but never asked for: images/{}\n", s.file);
-            ++missing;
-        }
-    for (const Wanted& w : wanted) {
-        if (!families.empty() && std::find(families.begin(), families.end(), w.family) == families.end())
-            continue;
-        ++checked;
-        if (!registry.find(w.file)) {
-            fmt::print(stderr, "not drawn: images/{} ({})\n", w.file, w.family);
-            ++missing;
-        }
-    }
-    fmt::print("{} of {} pictures the game asks for are drawn\n", checked - missing, checked);
-    return missing == 0 ? 0 : 1;
+    const Mismatch m = compare(readManifest(manifest), registry, families);
+    for (const std::string& file : m.missing)
+        fmt::print(stderr, "not drawn: images/{}\n", file);
+    for (const std::string& file : m.unasked)
+        fmt::print(stderr, "drawn but never asked for: images/{}\n", file);
+    return m.missing.empty() && m.unasked.empty() ? 0 : 1;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "manifest.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -25,6 +26,21 @@ std::vector<Wanted> readManifest(const std::filesystem::path& file) {
         out.push_back(std::move(w));
     }
     return out;
+}
+
+Mismatch compare(const std::vector<Wanted>& wanted, const Registry& registry,
+                 const std::vector<std::string>& families) {
+    Mismatch m;
+    for (const Subject& s : registry.all())
+        if (std::none_of(wanted.begin(), wanted.end(), [&](const Wanted& w) { return w.file == s.file; }))
+            m.unasked.push_back(s.file);
+    for (const Wanted& w : wanted) {
+        const bool checked =
+            families.empty() || std::find(families.begin(), families.end(), w.family) != families.end();
+        if (checked && !registry.find(w.file))
+            m.missing.push_back(w.file);
+    }
+    return m;
 }
 
 } // namespace isles::art
