@@ -15,8 +15,12 @@ namespace {
 
 int check(const Registry& registry, const std::string& manifest, const std::vector<std::string>& families) {
     const Mismatch m = compare(readManifest(manifest), registry, families);
-    for (const std::string& file : m.missing)
-        fmt::print(stderr, "not drawn: images/{}\n", file);
+    // A long list helps nobody; the first few say where to look.
+    constexpr std::size_t shown = 20;
+    for (std::size_t i = 0; i < std::min(shown, m.missing.size()); ++i)
+        fmt::print(stderr, "not drawn: images/{}\n", m.missing[i]);
+    if (m.missing.size() > shown)
+        fmt::print(stderr, "... and {} more not drawn\n", m.missing.size() - shown);
     for (const std::string& file : m.unasked)
         fmt::print(stderr, "drawn but never asked for: images/{}\n", file);
     return m.missing.empty() && m.unasked.empty() ? 0 : 1;
