@@ -67,19 +67,28 @@ void breaker(Canvas& c) {
     c.brush("-32,5 -4,6 28,5", 2.2, washi);
 }
 
-void island(Canvas& c, double x, double w, double h, double fade) {
-    const Colour land = mix(mix(pine, indigo, .4), haze, fade);
+void island(Canvas& c, Dice& dice, double x, double w, double h, double fade) {
+    const Colour land = mix(mix(pine, wisteria, .45), haze, fade);
+    // Two humps with a saddle between, the far side in shade.
     c.flat(Outline({{x - w / 2, horizon + 1, true},
-                    {x - w * .3, horizon - h * .5},
-                    {x - w * .05, horizon - h},
-                    {x + w * .2, horizon - h * .7},
-                    {x + w * .5, horizon + 1, true}}),
+                    {x - w * .34, horizon - h * .45},
+                    {x - w * .18, horizon - h * .62},
+                    {x - w * .02, horizon - h * .5},
+                    {x + w * .12, horizon - h},
+                    {x + w * .3, horizon - h * .6},
+                    {x + w / 2, horizon + 1, true}}),
            land);
-    c.flat(Outline({{x - w * .05, horizon - h, true},
-                    {x + w * .2, horizon - h * .7},
-                    {x + w * .5, horizon + 1, true},
-                    {x + w * .1, horizon + 1, true}}),
-           mix(land, night, .25), .6);
+    c.flat(Outline({{x + w * .12, horizon - h, true},
+                    {x + w * .3, horizon - h * .6},
+                    {x + w / 2, horizon + 1, true},
+                    {x + w * .16, horizon + 1, true},
+                    {x + w * .2, horizon - h * .5}}),
+           mix(land, night, .3), .55);
+    for (int k = 0; k < 3; ++k)
+        needles(c, dice, x - w * .16 + k * w * .14, horizon - h * (.6 + (k == 2 ? .36 : k * .1)) + 1, w * .03 + 1.5,
+                .45 + fade * .5);
+    c.brush(Strokes(Outline({{x - w * .55, horizon}, {x, horizon - 1}, {x + w * .55, horizon}})), 1.4,
+            mix(washi, haze, fade * .6), .8, .5);
 }
 
 void sea(Canvas& c, Dice& dice, double left, double right, double top, double bottom) {
@@ -118,7 +127,7 @@ void titleSky(Canvas& c) {
                                                                 {215, 56, 20, .6},  {330, 90, 30, .5},
                                                                 {410, 46, 16, .62}, {455, 34, 11, .68}};
     for (auto [x, w, h, fade] : isles)
-        island(c, x, w, h, fade);
+        island(c, dice, x, w, h, fade);
     mist(c, -40, horizon - 14, 200, 12, mix(washi, peach, .4), .65);
     mist(c, 240, horizon - 12, 240, 11, mix(washi, peach, .4), .6);
     sea(c, dice, 0, 480, horizon, 320);
