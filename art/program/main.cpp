@@ -84,6 +84,8 @@ int main(int argc, char** argv) {
                 chosen.push_back(&s);
         auto start = std::chrono::steady_clock::now();
         auto failed = writeAll(chosen, out, jobs);
+        if (only.empty() && failed.empty())
+            removeStale(chosen, out);
         for (const std::string& f : failed)
             fmt::print(stderr, "failed: {}\n", f);
         auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
 
 namespace isles::art {
@@ -94,6 +95,21 @@ TEST(Render, OverlaysLeaveClearWhatMustShowThrough) {
             EXPECT_EQ(mostOpaqueIn(s, w.left * scale, w.top * scale, w.right * scale, w.bottom * scale), 0)
                 << w.file << " at " << scale << "x";
         }
+}
+
+TEST(Render, AFullRunLeavesOnlyThePicturesStillDrawn) {
+    const auto folder = std::filesystem::temp_directory_path() / "pictures-stale-test";
+    std::filesystem::remove_all(folder);
+    Registry r;
+    r.add({"test", "kept.png", {3, 2}, [](Canvas& c) { c.fillAll(ink::gold); }});
+    std::vector<const Subject*> subjects{&r.all()[0]};
+    ASSERT_TRUE(writeAll(subjects, folder, 2).empty());
+    std::ofstream(folder / "images" / "renamed.png") << "old";
+    removeStale(subjects, folder);
+    EXPECT_TRUE(std::filesystem::exists(folder / "images" / "kept.png"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "images" / "kept@2x.png"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "images" / "renamed.png"));
+    std::filesystem::remove_all(folder);
 }
 
 TEST(Registry, RefusesAPictureDrawnTwiceOrWithoutASize) {
