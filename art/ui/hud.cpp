@@ -61,8 +61,9 @@ void barFrame(Canvas& c, Window win, Colour accent, Colour body) {
 void thinFrame(Canvas& c, Window win) {
     const double w = c.width(), h = c.height();
     auto keep = outsideOf(c, win);
-    c.shape(capsule(.4, .4, w - .8, h - .8, std::min(h * .5, 6.0)),
-            {.fill = gold, .ink = .8, .shadow = .8, .rim = .5, .light = washi});
+    // The ends come to a point only where there is room for one beside the window.
+    const double point = std::min({h * .5, 6.0, std::max(1.0, win.x)});
+    c.shape(capsule(.4, .4, w - .8, h - .8, point), {.fill = gold, .ink = .8, .shadow = .8, .rim = .5, .light = washi});
     c.flat(box(win.x - .8, win.y - .8, win.w + 1.6, win.h + 1.6), sumi);
 }
 
