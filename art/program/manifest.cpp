@@ -30,16 +30,17 @@ std::vector<Wanted> readManifest(const std::filesystem::path& file) {
 
 Mismatch compare(const std::vector<Wanted>& wanted, const Registry& registry,
                  const std::vector<std::string>& families) {
+    auto checked = [&](const std::string& family) {
+        return families.empty() || std::find(families.begin(), families.end(), family) != families.end();
+    };
     Mismatch m;
     for (const Subject& s : registry.all())
-        if (std::none_of(wanted.begin(), wanted.end(), [&](const Wanted& w) { return w.file == s.file; }))
+        if (checked(s.family) &&
+            std::none_of(wanted.begin(), wanted.end(), [&](const Wanted& w) { return w.file == s.file; }))
             m.unasked.push_back(s.file);
-    for (const Wanted& w : wanted) {
-        const bool checked =
-            families.empty() || std::find(families.begin(), families.end(), w.family) != families.end();
-        if (checked && !registry.find(w.file))
+    for (const Wanted& w : wanted)
+        if (checked(w.family) && !registry.find(w.file))
             m.missing.push_back(w.file);
-    }
     return m;
 }
 

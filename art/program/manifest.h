@@ -17,8 +17,8 @@ struct Wanted {
 // Reads lines of "family images/file.png"; blank lines and those starting with '#' are skipped.
 std::vector<Wanted> readManifest(const std::filesystem::path& file);
 
-// What is wrong between the game's wishes and the registry: pictures of the given families (all when none
-// are given) that are not drawn, and pictures drawn under a name the game never asks for.
+// What is wrong between the game's wishes and the registry, for the given families (all when none are given):
+// pictures not drawn, and pictures drawn under a name the game never asks for.
 struct Mismatch {
     std::vector<std::string> missing, unasked;
 };

@@ -34,6 +34,7 @@ TEST(Manifest, FindsMissingPicturesOfTheCheckedFamiliesAndMisspeltOnes) {
     auto nothing = [](Canvas&) {};
     r.add({"interface", "frame.png", {4, 4}, nothing});
     r.add({"interface", "fightButon.png", {4, 4}, nothing});
+    r.add({"enemies", "spiderIdle9.png", {4, 4}, nothing});
     const std::vector<Wanted> wanted{
         {"interface", "frame.png"}, {"interface", "fightButton.png"}, {"enemies", "spider1.png"}};
 
@@ -43,6 +44,7 @@ TEST(Manifest, FindsMissingPicturesOfTheCheckedFamiliesAndMisspeltOnes) {
 
     Mismatch all = compare(wanted, r, {});
     EXPECT_EQ(all.missing, (std::vector<std::string>{"fightButton.png", "spider1.png"}));
+    EXPECT_EQ(all.unasked, (std::vector<std::string>{"fightButon.png", "spiderIdle9.png"}));
 }
 
 } // namespace
