@@ -18,6 +18,7 @@ constexpr double kHighestPeak = -0.5;
 constexpr double kLoudnessTolerance = 2;
 constexpr double kQuietestEdge = -60;
 constexpr double kSeamlessStep = 1.5;
+constexpr double kLoudestClick = 15;
 constexpr double kSeamLoudnessJump = 6;
 constexpr Seconds kShortestMusic{45};
 constexpr Seconds kLongestMusic{90};
@@ -41,6 +42,8 @@ std::vector<std::string> faultsOf(const Sound& sound, const Stereo& made) {
         expect(std::abs(burstLoudnessOf(made) - kEffectLoudness) <= kLoudnessTolerance, "its level is off");
         expect(length > Seconds{0} && length <= kLongestEffect, "it is empty or too long");
         expect(edgeOf(made) <= kQuietestEdge, "it starts or ends with a click");
+        const auto click = worstClickOf(made);
+        expect(click.level <= kLoudestClick, "it clicks at " + std::to_string(click.at.count()) + " s");
     }
     return faults;
 }
@@ -54,7 +57,8 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     int failures = 0;
-    std::printf("%-30s %8s %8s %9s %8s %8s %6s\n", "sound", "length", "peak", "loudness", "edge", "seam", "jump");
+    std::printf("%-30s %8s %8s %9s %8s %6s %8s %6s\n", "sound", "length", "peak", "loudness", "edge", "click", "seam",
+                "jump");
     for (const auto& sound : catalogue()) {
         Stereo made;
         try {
@@ -65,9 +69,10 @@ int main(int argc, char** argv) {
             continue;
         }
         const bool music = sound.kind == Kind::music;
-        std::printf("%-30s %7.2fs %8.1f %9.1f %8.1f %8.2f %6.1f", std::string(sound.file).c_str(),
+        std::printf("%-30s %7.2fs %8.1f %9.1f %8.1f %6.1f %8.2f %6.1f", std::string(sound.file).c_str(),
                     timeOf(made.frames()).count(), peakOf(made), music ? loudnessOf(made) : burstLoudnessOf(made),
-                    edgeOf(made), music ? seamOf(made) : 0.0, music ? seamLoudnessJumpOf(made) : 0.0);
+                    edgeOf(made), worstClickOf(made).level, music ? seamOf(made) : 0.0,
+                    music ? seamLoudnessJumpOf(made) : 0.0);
         const auto faults = faultsOf(sound, made);
         for (const auto& fault : faults)
             std::printf("  %s", fault.c_str());

@@ -13,12 +13,14 @@ namespace {
 Stereo swish(double fromHz, double toHz, Seconds length, float fromPan, std::uint64_t seed) {
     auto out = silence(length);
     const Curve sweep{{0s, fromHz}, {length * 0.45, toHz}, {length, toHz * 0.8}};
-    const Curve swell{{0s, 0}, {length * 0.35, 1}, {length * 0.5, 0.7}, {length, 0}};
+    const Curve swell{{0s, 0}, {length * 0.35, 1}, {length * 0.5, 0.7}, {length * 0.85, 0}};
     constexpr int kSteps = 5;
     for (int i = 0; i < kSteps; ++i) {
         const double along = static_cast<double>(i) / (kSteps - 1);
         const Curve window{{0s, 0}, {length * along * 0.6, 0}, {length * (along * 0.6 + 0.2), 1}, {length, 0}};
-        auto layer = shaped(hiss(length, seed + static_cast<std::uint64_t>(i), Pass::band, sweep, 2.2, swell), window);
+        // Two band-passes in a row, so that the band stands clear of the rest of the noise and is heard to move.
+        const auto band = filtered(noise(length, seed + static_cast<std::uint64_t>(i)), Pass::band, sweep, 1.6);
+        auto layer = shaped(shaped(filtered(band, Pass::band, sweep, 1.6), swell), window);
         mix(out, layer, 0s, 0.5f, fromPan * static_cast<float>(1 - 2 * along));
     }
     return out;
@@ -28,13 +30,13 @@ Stereo swish(double fromHz, double toHz, Seconds length, float fromPan, std::uin
 
 Stereo slash(Band&) {
     auto out = swish(900, 5200, 0.26s, -0.7f, 11);
-    mix(out, hiss(0.26s, 12, Pass::high, 6000, 0.7, {{0s, 0}, {0.1s, 0.25}, {0.26s, 0}}), 0s);
+    mix(out, hiss(0.26s, 12, Pass::high, 6000, 0.7, {{0s, 0}, {0.1s, 0.1}, {0.26s, 0}}), 0s);
     return out;
 }
 
 Stereo backSlash(Band&) {
     auto out = swish(4200, 1400, 0.3s, 0.7f, 21);
-    mix(out, hiss(0.3s, 22, Pass::high, 5000, 0.7, {{0s, 0}, {0.08s, 0.3}, {0.3s, 0}}), 0s);
+    mix(out, hiss(0.3s, 22, Pass::high, 5000, 0.7, {{0s, 0}, {0.08s, 0.1}, {0.3s, 0}}), 0s);
     return out;
 }
 
@@ -55,7 +57,7 @@ Stereo heavyHit(Band& band) {
 }
 
 Stereo block(Band&) {
-    auto out = silence(0.9s);
+    auto out = silence(1.4s);
     constexpr std::array<Partial, 6> steel{{
         {1.0, 0.5, 0.45s},
         {2.76, 0.4, 0.3s},
@@ -64,8 +66,8 @@ Stereo block(Band&) {
         {1.51, 0.25, 0.35s},
         {3.91, 0.2, 0.25s},
     }};
-    mix(out, ring(0.9s, 620, steel), 0s, 0.8f, -0.25f);
-    mix(out, ring(0.9s, 627, steel), 0.002s, 0.6f, 0.25f);
+    mix(out, ring(1.4s, 620, steel), 0s, 0.8f, -0.25f);
+    mix(out, ring(1.4s, 627, steel), 0.002s, 0.6f, 0.25f);
     mix(out, hiss(0.04s, 51, Pass::high, 2500, 0.7, {{0s, 1}, {0.04s, 0}}), 0s, 0.9f);
     mix(out, thump(0.15s, {{0s, 300}, {0.1s, 160}}, 0.04s), 0s, 0.5f);
     return out;

@@ -4,11 +4,21 @@
 #include <vector>
 
 namespace isles::sound {
+namespace {
+
+/// Every layer ends at rest, wherever it is cut.
+constexpr Seconds kLayerFade{0.02};
+/// Fast enough to punch, slow enough not to tick.
+constexpr Seconds kAttack{0.002};
+
+} // namespace
 
 Stereo played(Band& band, Instrument instrument, std::initializer_list<Note> notes, Seconds ring, float reverb) {
     const std::array voices{Voice{instrument, 0, 1, reverb}};
     const std::vector<Note> all(notes);
-    return band.play(voices, all, ring, Room{0.35, 0.5, 0.8, 0.5});
+    auto out = band.play(voices, all, ring, Room{0.35, 0.5, 0.8, 0.5});
+    fadeEdges(out, Seconds{0}, kLayerFade);
+    return out;
 }
 
 Wave hiss(Seconds length, std::uint64_t seed, Pass pass, const Curve& hz, double q, const Curve& gain) {
@@ -16,7 +26,9 @@ Wave hiss(Seconds length, std::uint64_t seed, Pass pass, const Curve& hz, double
 }
 
 Wave thump(Seconds length, const Curve& hz, Seconds decay) {
-    return decayed(tone(length, hz), decay);
+    auto out = shaped(decayed(tone(length, hz), decay), Curve{{Seconds{0}, 0}, {kAttack, 1}});
+    fadeOut(out, kLayerFade);
+    return out;
 }
 
 Wave chime(Seconds length, double hz, Seconds decay) {

@@ -7,14 +7,18 @@ namespace isles::sound {
 
 using namespace std::chrono_literals;
 
-/// Paper unrolling: a crackling rustle that ends on the tap of the roller.
+/// Paper unrolling: dry crackles over a soft rustle, ending on the tap of the roller.
 Stereo scroll(Band&) {
-    auto out = silence(0.45s);
-    const Curve crackle{{0s, 0},      {0.02s, 0.7}, {0.05s, 0.3},  {0.08s, 0.9}, {0.12s, 0.4}, {0.16s, 1},
-                        {0.2s, 0.35}, {0.24s, 0.8}, {0.28s, 0.25}, {0.33s, 0.5}, {0.38s, 0}};
-    mix(out, hiss(0.38s, 301, Pass::band, {{0s, 2200}, {0.38s, 3800}}, 1.1, crackle), 0s, 0.7f, -0.3f);
-    mix(out, hiss(0.38s, 302, Pass::band, {{0s, 5200}, {0.38s, 4400}}, 1.4, crackle), 0.01s, 0.3f, 0.3f);
-    mix(out, thump(0.06s, {{0s, 520}, {0.04s, 380}}, 0.015s), 0.36s, 0.5f);
+    auto out = silence(0.42s);
+    const Curve unroll{{0s, 0}, {0.03s, 1}, {0.22s, 0.8}, {0.34s, 0}};
+    const auto crackles =
+        shaped(filtered(crackle(0.34s, 260, 301), Pass::band, {{0s, 2600}, {0.34s, 4200}}, 0.9), unroll);
+    mix(out, crackles, 0s, 0.8f, -0.2f);
+    mix(out, shaped(filtered(crackle(0.34s, 140, 303), Pass::band, 5500, 1.2), unroll), 0.01s, 0.4f, 0.3f);
+    const auto rustle =
+        filtered(hiss(0.34s, 305, Pass::band, {{0s, 1800}, {0.34s, 3000}}, 1.2, unroll), Pass::low, 6000);
+    mix(out, rustle, 0s, 0.25f);
+    mix(out, thump(0.06s, {{0s, 520}, {0.04s, 380}}, 0.015s), 0.33s, 0.5f);
     return out;
 }
 

@@ -15,8 +15,8 @@ Wave step(std::uint64_t seed) {
     mix(foot, thump(0.12s, {{0s, 140}, {0.08s, 70}}, 0.035s), 0s, 0.9f);
     mix(foot, hiss(0.16s, seed, Pass::low, 1400, 0.8, {{0s, 0}, {0.008s, 1}, {0.04s, 0.5}, {0.16s, 0}}), 0s, 0.7f);
     const Curve grit{{0s, 0}, {0.01s, 0}, {0.02s, 1}, {0.05s, 0.2}, {0.07s, 0.6}, {0.16s, 0}};
-    mix(foot, hiss(0.16s, seed + 1, Pass::band, 3200, 1.5, grit), 0s, 0.35f);
-    return foot;
+    mix(foot, shaped(filtered(crackle(0.16s, 400, seed + 1), Pass::band, 2500, 1.0), grit), 0s, 0.5f);
+    return filtered(foot, Pass::low, 5000);
 }
 
 /// Coins falling on one another, each a little higher or lower.

@@ -7,7 +7,7 @@ namespace isles::sound {
 
 inline constexpr double kMusicLoudness = -20;
 inline constexpr double kEffectLoudness = -15;
-inline constexpr double kCeiling = -1.5;
+inline constexpr double kCeiling = -2;
 
 /// Renders a piece as one seamless loop: what rings on past the end is laid over the beginning.
 Stereo performed(Band& band, const Piece& piece);

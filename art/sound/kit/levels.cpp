@@ -12,9 +12,15 @@ namespace {
 constexpr Seconds kBurst{0.2};
 constexpr Seconds kBurstHop{0.02};
 constexpr Seconds kSeamWindow{0.02};
-constexpr Seconds kSeamLoudnessWindow{0.5};
+constexpr Seconds kSeamLoudnessWindow{1};
 constexpr Seconds kLookAhead{0.002};
 constexpr double kSilence = -120;
+constexpr Seconds kClickWindow{0.001};
+constexpr std::size_t kClickGap = 2;
+constexpr std::size_t kClickReach = 20;
+constexpr double kClickTreble = 8000;
+constexpr double kInaudible = 1e-11;
+constexpr double kOnsetRise = 4;
 
 /// The squared, weighted signal of both channels summed.
 std::vector<double> weightedPower(const Stereo& sound) {
@@ -106,6 +112,38 @@ double edgeOf(const Stereo& sound) {
     const auto last = sound.frames() - 1;
     return decibels(std::max(
         {std::abs(sound.left[0]), std::abs(sound.right[0]), std::abs(sound.left[last]), std::abs(sound.right[last])}));
+}
+
+Click worstClickOf(const Stereo& sound) {
+    const auto window = framesIn(kClickWindow);
+    const auto windows = sound.frames() / window;
+    std::vector<double> treble(windows), all(windows);
+    auto first = Biquad::highPass(kClickTreble, 0.707);
+    auto second = Biquad::highPass(kClickTreble, 0.707);
+    for (std::size_t i = 0; i < windows * window; ++i) {
+        const float mono = (sound.left[i] + sound.right[i]) / 2;
+        const double high = second.process(first.process(mono));
+        treble[i / window] += high * high / window;
+        all[i / window] += double{mono} * mono / window;
+    }
+    auto around = [&](const std::vector<double>& energy, std::size_t from, std::size_t to) {
+        double sum = 0;
+        for (auto w = from; w < to; ++w)
+            sum += energy[w];
+        return sum / static_cast<double>(to - from);
+    };
+    Click worst{0, Seconds{0}};
+    for (std::size_t w = kClickReach + kClickGap; w + kClickReach + kClickGap < windows; ++w) {
+        const auto beforeFrom = w - kClickReach - kClickGap, beforeTo = w - kClickGap;
+        const auto afterFrom = w + kClickGap + 1, afterTo = w + kClickGap + 1 + kClickReach;
+        const double sides =
+            std::max({around(treble, beforeFrom, beforeTo), around(treble, afterFrom, afterTo), kInaudible});
+        const bool onset = around(all, afterFrom, afterTo) > kOnsetRise * around(all, beforeFrom, beforeTo);
+        const double level = 10 * std::log10(std::max(treble[w], kInaudible) / sides);
+        if (!onset && level > worst.level)
+            worst = {level, timeOf(w * window)};
+    }
+    return worst;
 }
 
 double seamOf(const Stereo& sound) {

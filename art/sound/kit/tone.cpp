@@ -7,6 +7,7 @@ namespace isles::sound {
 namespace {
 
 constexpr double kTurn = 2 * std::numbers::pi;
+constexpr Seconds kLayerFade{0.01};
 
 std::uint64_t splitMix(std::uint64_t& state) {
     std::uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
@@ -22,6 +23,21 @@ Wave noise(Seconds length, std::uint64_t seed) {
     std::uint64_t state = seed;
     for (auto& sample : out)
         sample = static_cast<float>(static_cast<double>(splitMix(state) >> 11) * 0x1p-52 - 1);
+    return out;
+}
+
+Wave crackle(Seconds length, double perSecond, std::uint64_t seed) {
+    const auto chance = noise(length, seed);
+    const auto grain = noise(length, seed + 1);
+    Wave out(chance.size());
+    constexpr double kGrainFall = 0.93;
+    double envelope = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        if ((chance[i] + 1) / 2 < perSecond / kRate)
+            envelope = 0.3 + 0.7 * std::abs(grain[(i * 7919) % grain.size()]);
+        out[i] = static_cast<float>(grain[i] * envelope);
+        envelope *= kGrainFall;
+    }
     return out;
 }
 
@@ -48,6 +64,7 @@ Wave ring(Seconds length, double hz, std::span<const Partial> partials) {
             gain *= fall;
         }
     }
+    fadeOut(out, kLayerFade);
     return out;
 }
 

@@ -10,6 +10,9 @@ namespace isles::sound {
 /// White noise from a seed, the same every time.
 Wave noise(Seconds length, std::uint64_t seed);
 
+/// Tiny dry ticks at random, about so many a second: paper, gravel, embers.
+Wave crackle(Seconds length, double perSecond, std::uint64_t seed);
+
 /// A sine whose pitch follows a curve in hertz: thumps, booms and chimes.
 Wave tone(Seconds length, const Curve& hz);
 

@@ -75,6 +75,13 @@ void scale(Stereo& sound, float gain) {
             sample *= gain;
 }
 
+void fadeOut(Wave& sound, Seconds length) {
+    const auto frames = std::min(framesIn(length), sound.size());
+    for (std::size_t i = 0; i < frames; ++i)
+        sound[sound.size() - 1 - i] *=
+            static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / frames));
+}
+
 void fadeEdges(Stereo& sound, Seconds in, Seconds out) {
     const auto frames = sound.frames();
     const auto fadeIn = std::min(framesIn(in), frames);

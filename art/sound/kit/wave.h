@@ -37,6 +37,9 @@ void mixLooped(Stereo& loop, const Wave& sound, Seconds at, float gain = 1, floa
 
 void scale(Stereo& sound, float gain);
 
+/// Fades the end of a layer to rest, so that cutting it off does not click.
+void fadeOut(Wave& sound, Seconds length);
+
 /// Raised-cosine fades, so that a sound starts and ends at rest.
 void fadeEdges(Stereo& sound, Seconds in, Seconds out);
 

@@ -84,7 +84,7 @@ constexpr std::string_view hammerIn(char section) {
 
 constexpr int kBarsPerSection = 8;
 /// How far the anvil sits under the band, in dB.
-constexpr double kAnvilBelow = 7;
+constexpr double kAnvilBelow = 12;
 
 Wave anvilBlow(std::uint64_t seed) {
     constexpr std::array<Partial, 6> steel{{

@@ -35,7 +35,28 @@ TEST(Levels, FindsALoopThatFallsSilentBeforeItsEnd) {
     for (std::size_t i = 20000; i < loop.frames(); ++i)
         loop.left[i] = loop.right[i] = 0;
     EXPECT_GT(seamLoudnessJumpOf(loop), 20.0);
-    EXPECT_LT(seamLoudnessJumpOf(sineLoop(200, 44100)), 0.5);
+    EXPECT_LT(seamLoudnessJumpOf(sineLoop(400, 88200)), 0.5);
+}
+
+TEST(Levels, HearsALayerCutOffWhileItRings) {
+    auto cut = sineLoop(100.25, 22050);
+    cut.resize(44100);
+    EXPECT_GT(worstClickOf(cut).level, 20);
+    EXPECT_NEAR(worstClickOf(cut).at.count(), 0.5, 0.003);
+
+    auto faded = sineLoop(100.25, 22050);
+    fadeEdges(faded, Seconds{0}, Seconds{0.01});
+    faded.resize(44100);
+    EXPECT_LT(worstClickOf(faded).level, 10);
+}
+
+TEST(Levels, TakesTheStartOfABlowForNoClick) {
+    auto blow = both(noise(Seconds{0.2}, 5));
+    Stereo later;
+    mix(later, blow, Seconds{0.3});
+    later.resize(later.frames() + 4410);
+    fadeEdges(later, Seconds{0}, Seconds{0.05});
+    EXPECT_LT(worstClickOf(later).level, 10);
 }
 
 TEST(Levels, FoldsWhatRingsPastTheLoopOntoItsStart) {
