@@ -2,6 +2,7 @@
 #include "effects/layers.h"
 
 #include <array>
+#include <vector>
 
 namespace isles::sound {
 
@@ -82,11 +83,19 @@ Stereo heroHurt(Band& band) {
     return out;
 }
 
-/// A short pained grunt: a falling voice through the formants of an open "uh".
+/// A short pained grunt: a voice through the formants of an open "uh", breaking upwards and falling away, never
+/// quite steady in pitch or strength.
 Stereo heroCry(Band&) {
     constexpr auto kLength = 0.55s;
-    const Curve pitch{{0s, 150}, {0.04s, 205}, {0.16s, 185}, {0.45s, 118}, {kLength, 105}};
-    const auto glottis = buzz(kLength, pitch);
+    const Curve contour{{0s, 150}, {0.04s, 205}, {0.16s, 185}, {0.45s, 118}, {kLength, 105}};
+    const auto wobble = noise(kLength, 72);
+    std::vector<Point> unsteady;
+    constexpr auto kJitterStep = 0.012s;
+    for (std::size_t i = 0; i * kJitterStep < kLength; ++i) {
+        const Seconds at = i * kJitterStep;
+        unsteady.push_back({at, contour.at(at) * (1 + 0.035 * wobble[i * 97 % wobble.size()])});
+    }
+    const auto glottis = buzz(kLength, Curve(std::move(unsteady)));
     const Curve loud{{0s, 0}, {0.03s, 1}, {0.2s, 0.85}, {0.42s, 0.35}, {kLength, 0}};
     Wave voice(glottis.size());
     struct Formant {
@@ -102,6 +111,8 @@ Stereo heroCry(Band&) {
     }};
     for (const auto& formant : formants)
         mix(voice, filtered(glottis, Pass::band, formant.hz, formant.q), 0s, formant.gain);
+    const auto roughness = filtered(noise(kLength, 73), Pass::low, 40);
+    for (std::size_t i = 0; i < voice.size(); ++i) voice[i] *= 1 + 2.5f * roughness[i];
     voice = shaped(std::move(voice), loud);
     const auto breath = hiss(kLength, 71, Pass::band, 1600, 1.0, {{0s, 0.6}, {0.05s, 0.25}, {kLength, 0}});
     auto out = silence(kLength + 0.1s);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace isles::sound {
 
@@ -10,6 +11,10 @@ Curve::Curve(double constant) : points_{{Seconds{0}, constant}} {}
 Curve::Curve(std::initializer_list<Point> points) : points_(points) {
     if (points_.empty())
         points_.push_back({Seconds{0}, 0});
+}
+
+Curve::Curve(std::vector<Point> points) : points_(std::move(points)) {
+    if (points_.empty()) points_.push_back({Seconds{0}, 0});
 }
 
 double Curve::at(Seconds time) const {

@@ -17,6 +17,7 @@ class Curve {
 public:
     Curve(double constant);
     Curve(std::initializer_list<Point> points);
+    explicit Curve(std::vector<Point> points);
 
     double at(Seconds time) const;
     Seconds end() const { return points_.back().time; }
