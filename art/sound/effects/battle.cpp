@@ -112,7 +112,8 @@ Stereo heroCry(Band&) {
     for (const auto& formant : formants)
         mix(voice, filtered(glottis, Pass::band, formant.hz, formant.q), 0s, formant.gain);
     const auto roughness = filtered(noise(kLength, 73), Pass::low, 40);
-    for (std::size_t i = 0; i < voice.size(); ++i) voice[i] *= 1 + 2.5f * roughness[i];
+    for (std::size_t i = 0; i < voice.size(); ++i)
+        voice[i] *= 1 + 2.5f * roughness[i];
     voice = shaped(std::move(voice), loud);
     const auto breath = hiss(kLength, 71, Pass::band, 1600, 1.0, {{0s, 0.6}, {0.05s, 0.25}, {kLength, 0}});
     auto out = silence(kLength + 0.1s);

@@ -14,7 +14,8 @@ Curve::Curve(std::initializer_list<Point> points) : points_(points) {
 }
 
 Curve::Curve(std::vector<Point> points) : points_(std::move(points)) {
-    if (points_.empty()) points_.push_back({Seconds{0}, 0});
+    if (points_.empty())
+        points_.push_back({Seconds{0}, 0});
 }
 
 double Curve::at(Seconds time) const {

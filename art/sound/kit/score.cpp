@@ -29,6 +29,17 @@ Seconds ringOf(Instrument instrument) {
     return Seconds{0};
 }
 
+bool isSpace(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+std::size_t wordsIn(std::string_view text) {
+    std::size_t words = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        words += !isSpace(text[i]) && (i == 0 || isSpace(text[i - 1]));
+    return words;
+}
+
 /// What one line says, in steps from its start.
 struct Written {
     double start;
@@ -65,22 +76,18 @@ public:
 
 private:
     bool skipSpace() {
-        while (at_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[at_])))
+        while (at_ < text_.size() && isSpace(text_[at_]))
             ++at_;
         return at_ < text_.size();
     }
 
     void group() {
-        std::vector<std::size_t> starts;
-        const auto open = at_;
-        std::size_t count = 0;
-        for (auto scan = at_; scan < text_.size() && text_[scan] != ']'; ++scan) {
-            const bool startsToken = !std::isspace(static_cast<unsigned char>(text_[scan])) &&
-                                     (scan == open || std::isspace(static_cast<unsigned char>(text_[scan - 1])));
-            count += startsToken;
-        }
+        const auto close = text_.find(']', at_);
+        if (close == std::string_view::npos)
+            fail("an unclosed group");
+        const auto count = wordsIn(text_.substr(at_, close - at_));
         if (count == 0)
-            fail("an empty or unclosed group");
+            fail("an empty group");
         const double share = 1.0 / static_cast<double>(count);
         for (std::size_t i = 0; i < count; ++i) {
             skipSpace();
@@ -89,8 +96,8 @@ private:
         }
         sub_ = 0;
         skipSpace();
-        if (at_ >= text_.size() || text_[at_] != ']')
-            fail("an unclosed group");
+        if (at_ != close)
+            fail("a stray mark in a group");
         ++at_;
     }
 
@@ -132,8 +139,7 @@ private:
             more = at_ < text_.size() && text_[at_] == '+';
             at_ += more;
         }
-        if (at_ < text_.size() && !std::isspace(static_cast<unsigned char>(text_[at_])) && text_[at_] != ']' &&
-            text_[at_] != '|')
+        if (at_ < text_.size() && !isSpace(text_[at_]) && text_[at_] != ']' && text_[at_] != '|')
             fail(std::string("an unknown mark '") + text_[at_] + "'");
         holding_ = true;
     }

@@ -38,7 +38,7 @@ constexpr Part kDeeper[] = {
     {shamisen, -1, 78, kCreep},
     {drum, -2, 84, kPulse},
     {koto, 1, 76, kLament},
-    {flute, -1, 62,
+    {flute, 0, 62,
      "| 1 - - - - - - - | 1 - - - - - - - | 2 - - - - - - - | 1 - - - - - - - "
      "| 1 - - - - - - - | 3 - - - - - - - | 2 - - - - - - - | 1 - - - - - - - |"},
 };

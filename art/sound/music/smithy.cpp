@@ -52,7 +52,9 @@ constexpr Part kHardWork[] = {
     {shamisen, 0, 94, kWorkSong},
     {koto, 1, 64, kAir},
     {drum, -2, 90, kHeavyBlows},
-    {flute, -1, 56, kBellows},
+    {flute, 1, 56,
+     "| 1 - - - - - - - | 4, - - - - - - - | 3 - - - - - - - | 2 - - - - - - - "
+     "| 4 - - - - - - - | 3 - - - - - - - | 2 - - - 1 - - - | 1 - - - 5, - - - |"},
 };
 
 constexpr Section kSections[] = {{'A', kAtTheForge}, {'B', kResting}, {'C', kHardWork}};

@@ -90,6 +90,7 @@ TEST(Score, RefusesLinesThatDoNotRead) {
         "| . - 1 2 |",     // a rest cannot be held
         "| 1 2 3 4x |",    // an unknown mark
         "| 1 [2 3 4 5 |",  // an unclosed group
+        "| 1 [] 2 3 |",    // an empty group
         "| 1 2 3 4 | 5 |", // a line that stops inside a bar
     };
     for (const char* line : wrong) {
