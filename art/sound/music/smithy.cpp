@@ -9,13 +9,12 @@
 namespace isles::sound {
 namespace {
 
-enum : std::size_t { shamisen, koto, drum, flute };
+enum : std::size_t { shamisen, koto, drum, flute, answer };
 
 constexpr Voice kVoices[] = {
-    {Instrument::shamisen, 0.2f, 0.9f, 0.3f},
-    {Instrument::koto, -0.35f, 0.8f, 0.35f},
-    {Instrument::taiko, -0.1f, 0.9f, 0.3f},
-    {Instrument::shakuhachi, 0.3f, 0.8f, 0.45f},
+    {Instrument::shamisen, 0.2f, 0.9f, 0.3f}, {Instrument::koto, -0.35f, 0.8f, 0.35f},
+    {Instrument::taiko, -0.1f, 0.9f, 0.3f},   {Instrument::shakuhachi, 0.3f, 0.8f, 0.45f},
+    {Instrument::koto, 0.5f, 0.6f, 0.4f},
 };
 
 constexpr std::string_view kWorkSong = "| 1 . 2 3 4 . 3 2 | 1 . 1 2 1 . . . | 3 . 4 5 4 . 3 4 | 2 . . . 2 . . . "
@@ -31,7 +30,15 @@ constexpr std::string_view kHeavyBlows =
 constexpr std::string_view kAir = "| 5 - - - 4 - - - | 3 - 2 - 1 - - - | 2 - - - 3 - 4 - | 5 - - - - - - - "
                                   "| 1' - - - 5 - 4 - | 3 - - - 2 - - - | 1 - 2 - 3 - 2 - | 1 - - - 5, - - - |";
 
-constexpr Part kAtTheForge[] = {{shamisen, 0, 90, kWorkSong}, {koto, -1, 72, kBellows}, {drum, -2, 84, kHeavyBlows}};
+// A high koto answers the song in its rests, as the apprentice calls back to the smith.
+constexpr Part kAtTheForge[] = {
+    {shamisen, 0, 90, kWorkSong},
+    {koto, -1, 72, kBellows},
+    {drum, -2, 84, kHeavyBlows},
+    {answer, 1, 70,
+     "| . . . . . . . . | . . . . . 5 4 5 | . . . . . . . . | . . . . . 3 2 1 "
+     "| . . . . . . . . | . . . . . 5 1' 2' | . . . . . . . . | . . . . . . . . |"},
+};
 
 // The fire settles: the flute sings a long air and the koto ripples under it.
 constexpr Part kResting[] = {
