@@ -1,0 +1,10 @@
+#include "places.h"
+
+namespace isles::art {
+
+void addPlaces(Registry& registry) {
+    auto family = registry.family("places");
+    addTown(family);
+}
+
+} // namespace isles::art

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "kit/registry.h"
+
+namespace isles::art {
+
+// The places of the game, by kind.
+void addTown(Registry::Family& family);
+
+} // namespace isles::art
