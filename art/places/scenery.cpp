@@ -74,14 +74,14 @@ void cedar(Canvas& c, Dice& dice, double x, double y, double h, Air air) {
 
 void ridge(Canvas& c, Dice& dice, double left, double right, double base, double height, double bottom, Paint fill,
            int humps) {
-    Outline hill{{left - 10, bottom, true}, {left - 10, base - dice.uniform(0, height) * .5}};
+    Outline hill{{left - 10, bottom, true}, {left - 10, base}};
     const double step = (right - left) / humps;
     for (int k = 0; k <= humps; ++k) {
         const double x = left + k * step;
         hill.knots.push_back({x + dice.uniform(-.2, .2) * step, base - height * dice.uniform(.45, 1)});
         hill.knots.push_back({x + step * .5, base - height * dice.uniform(.1, .45)});
     }
-    hill.knots.push_back({right + 10, base - dice.uniform(0, height) * .5});
+    hill.knots.push_back({right + 10, base - height * .3});
     hill.knots.push_back({right + 10, bottom, true});
     c.flat(hill, fill);
 }
