@@ -6,6 +6,7 @@ void addPlaces(Registry& registry) {
     auto family = registry.family("places");
     addTown(family);
     addShore(family);
+    addWood(family);
 }
 
 } // namespace isles::art

@@ -7,5 +7,6 @@ namespace isles::art {
 // The places of the game, by kind.
 void addTown(Registry::Family& family);
 void addShore(Registry::Family& family);
+void addWood(Registry::Family& family);
 
 } // namespace isles::art
