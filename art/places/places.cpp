@@ -7,6 +7,7 @@ void addPlaces(Registry& registry) {
     addTown(family);
     addShore(family);
     addWood(family);
+    addTemple(family);
 }
 
 } // namespace isles::art

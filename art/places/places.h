@@ -8,5 +8,6 @@ namespace isles::art {
 void addTown(Registry::Family& family);
 void addShore(Registry::Family& family);
 void addWood(Registry::Family& family);
+void addTemple(Registry::Family& family);
 
 } // namespace isles::art
