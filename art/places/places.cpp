@@ -8,6 +8,7 @@ void addPlaces(Registry& registry) {
     addShore(family);
     addWood(family);
     addTemple(family);
+    addMaps(family);
 }
 
 } // namespace isles::art

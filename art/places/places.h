@@ -9,5 +9,6 @@ void addTown(Registry::Family& family);
 void addShore(Registry::Family& family);
 void addWood(Registry::Family& family);
 void addTemple(Registry::Family& family);
+void addMaps(Registry::Family& family);
 
 } // namespace isles::art

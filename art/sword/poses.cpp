@@ -57,7 +57,7 @@ void thrust(Canvas& c) {
 
 // The block: the blade lies flat across its box, 290 long and centred 60 points left of the hand, edge up.
 void block(Canvas& c) {
-    hold(c, 374, 94, -90.8, -78, 1, 298);
+    hold(c, 374, 90, -91.9, -78, 1, 298);
 }
 
 // The downward strike, frame by frame: the blade falls from high on the right through a wide arc.
