@@ -9,6 +9,7 @@ void addPlaces(Registry& registry) {
     addWood(family);
     addTemple(family);
     addMaps(family);
+    addSmithy(family);
 }
 
 } // namespace isles::art

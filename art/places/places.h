@@ -10,5 +10,6 @@ void addShore(Registry::Family& family);
 void addWood(Registry::Family& family);
 void addTemple(Registry::Family& family);
 void addMaps(Registry::Family& family);
+void addSmithy(Registry::Family& family);
 
 } // namespace isles::art
