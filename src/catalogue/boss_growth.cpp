@@ -91,6 +91,7 @@ constexpr std::array<EnemyGrowth, 6> growth{{
                  374 + 24 * (L - 10)};
      }},
 }};
+static_assert(isWellFormed(growth));
 
 } // namespace
 

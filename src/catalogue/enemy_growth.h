@@ -50,6 +50,20 @@ constexpr int atMost(int limit, int chance) {
     return std::min(limit, chance);
 }
 
+/// True when each type's hand-written rows start at level 1, rise, and end where its formula can take over.
+constexpr bool isWellFormed(std::span<const EnemyGrowth> table) {
+    for (const auto& growth : table) {
+        const auto rows = std::span(growth.given.rows).first(growth.given.count);
+        if (rows.front().level != 1 || rows.back().level > growth.lastExplicitLevel ||
+            growth.formulaOrigin < growth.lastExplicitLevel)
+            return false;
+        for (std::size_t at = 1; at < rows.size(); ++at)
+            if (rows[at].level <= rows[at - 1].level)
+                return false;
+    }
+    return true;
+}
+
 std::span<const EnemyGrowth> growthOfTypes1To12();
 std::span<const EnemyGrowth> growthOfTypes13To24();
 std::span<const EnemyGrowth> growthOfBosses();

@@ -180,6 +180,7 @@ constexpr std::array<EnemyGrowth, 12> growth{{
                  412 + 15 * (L - 30)};
      }},
 }};
+static_assert(isWellFormed(growth));
 
 } // namespace
 

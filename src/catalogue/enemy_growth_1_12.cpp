@@ -175,6 +175,7 @@ constexpr std::array<EnemyGrowth, 12> growth{{
                  284 + 15 * (L - 28)};
      }},
 }};
+static_assert(isWellFormed(growth));
 
 } // namespace
 

@@ -223,7 +223,7 @@ TEST(EnemyStats, EveryKeyOfTheCatalogueIsSound) {
         }
 }
 
-TEST(EnemyStats, OnlyTheSumoHitsWithFractions) {
+TEST(EnemyStats, DamageIsWholeButTheSumosIsInTenths) {
     for (int type = 1; type <= enemyTypeCount; ++type)
         for (int level = 1; level <= enemyMaxLevel; ++level) {
             const double damage = enemyStats(key(type, level)).enemyDmg;
