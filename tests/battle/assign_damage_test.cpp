@@ -4,7 +4,7 @@ namespace isles {
 namespace {
 
 struct AssignDamage : BattleFixture {
-    AssignDamage() { hero.stats[StatCode::crChance] = 0; }
+    AssignDamage() { hero.playerStat[StatCode::crChance] = 0; }
 
     std::vector<std::string> flyingNumbers() const {
         std::vector<std::string> numbers;
@@ -34,7 +34,7 @@ TEST_F(AssignDamage, ShowsTheNumberAndShortensTheBarFromItsLeftEnd) {
 
 TEST_F(AssignDamage, ALowHitFliesANoughtAndTakesNothing) {
     Encounter& encounter = startFight();
-    hero.stats[StatCode::crChance] = 100;
+    hero.playerStat[StatCode::crChance] = 100;
     state.slashState = SlashState::low;
     encounter.assignDamage(30, DamageKind::low, 1);
     EXPECT_DOUBLE_EQ(encounter.slot(1).enemyHP, encounter.slot(1).stats.enemyMaxHP);

@@ -4,16 +4,20 @@ namespace isles {
 namespace {
 
 struct BattleHudTest : BattleFixture {
-    BattleHudTest() { hero.stats[StatCode::crChance] = 0; }
+    BattleHudTest() { hero.playerStat[StatCode::crChance] = 0; }
 
     BattleHud& hud() { return *battle.hud; }
-    void use(Consumable item) {
-        const Point at = hud().items.at(static_cast<std::size_t>(item)).button.position();
+    BattleHud::ItemButton& item(Supply supply) {
+        return *std::ranges::find(hud().items, supply, &BattleHud::ItemButton::supply);
+    }
+    void use(Supply supply) {
+        const Point at = item(supply).button.position();
         send(TouchPhase::began, at, 4);
         send(TouchPhase::ended, at, 4);
     }
-    double alphaOf(Consumable item) { return hud().items.at(static_cast<std::size_t>(item)).button.alpha(); }
-    std::string countOf(Consumable item) { return hud().items.at(static_cast<std::size_t>(item)).countText.text(); }
+    double alphaOf(Supply supply) { return item(supply).button.alpha(); }
+    std::string countOf(Supply supply) { return item(supply).countText.text(); }
+    std::string savedText(const std::string& key) { return files.read(key).text; }
 };
 
 TEST_F(BattleHudTest, ARunStartsAtFullBarsWhateverTheLastRunLeft) {
@@ -39,44 +43,44 @@ TEST_F(BattleHudTest, TheBarsScaleFromTheirLeftEndAndShowWholeNumbers) {
 }
 
 TEST_F(BattleHudTest, APotionHealsHalfTheMaximumRoundedUpAndCappedAndIsSaved) {
-    hero.stats[StatCode::mHP] = 511;
+    hero.playerStat[StatCode::mHP] = 511;
     battle.spawnUI(run);
     state.currentHP = 100;
-    use(Consumable::potion);
+    use(Supply::potion);
     EXPECT_DOUBLE_EQ(state.currentHP, 356);
-    EXPECT_EQ(hero.saved, (std::vector<int>{5}));
-    EXPECT_EQ(countOf(Consumable::potion), "5");
+    EXPECT_EQ(savedText("potion.data"), "5");
+    EXPECT_EQ(countOf(Supply::potion), "5");
     EXPECT_EQ(timesPlayed(SoundBank::usepotionSound), 1);
-    use(Consumable::potion);
+    use(Supply::potion);
     EXPECT_DOUBLE_EQ(state.currentHP, 511);
     EXPECT_EQ(hud().hpText.text(), "511");
 
     // At the maximum a potion is not spent.
-    use(Consumable::potion);
-    EXPECT_EQ(hero.saved.size(), 2U);
+    use(Supply::potion);
+    EXPECT_EQ(profile.potion(), 4);
 }
 
 TEST_F(BattleHudTest, TheLastPotionDimsItsButtonForTheRestOfTheRun) {
-    hero.counts[Consumable::potion] = 1;
+    profile.set(Supply::potion, 1);
     battle.spawnUI(run);
     state.currentHP = 10;
-    use(Consumable::potion);
-    EXPECT_EQ(hero.saved, (std::vector<int>{0}));
-    EXPECT_DOUBLE_EQ(alphaOf(Consumable::potion), 0.5);
+    use(Supply::potion);
+    EXPECT_EQ(savedText("potion.data"), "0");
+    EXPECT_DOUBLE_EQ(alphaOf(Supply::potion), 0.5);
     state.currentHP = 10;
-    use(Consumable::potion);
+    use(Supply::potion);
     EXPECT_DOUBLE_EQ(state.currentHP, 10);
-    EXPECT_EQ(hero.saved.size(), 1U);
+    EXPECT_EQ(profile.potion(), 0);
 
-    hero.counts[Consumable::bomb] = 0;
+    profile.set(Supply::bomb, 0);
     battle.spawnUI(run);
-    EXPECT_DOUBLE_EQ(alphaOf(Consumable::bomb), 0.5);
+    EXPECT_DOUBLE_EQ(alphaOf(Supply::bomb), 0.5);
 }
 
 TEST_F(BattleHudTest, NoPotionWorksOnTheDefeatDialogAndALiftOutsideUsesNothing) {
     state.currentHP = 10;
     page = Page::gameOver;
-    use(Consumable::potion);
+    use(Supply::potion);
     EXPECT_DOUBLE_EQ(state.currentHP, 10);
 
     page = Page::free;
@@ -84,7 +88,7 @@ TEST_F(BattleHudTest, NoPotionWorksOnTheDefeatDialogAndALiftOutsideUsesNothing) 
     send(TouchPhase::began, at, 4);
     send(TouchPhase::ended, at + Point{0, 40}, 4);
     EXPECT_DOUBLE_EQ(state.currentHP, 10);
-    EXPECT_TRUE(hero.saved.empty());
+    EXPECT_EQ(profile.potion(), 6);
 }
 
 TEST_F(BattleHudTest, AStaminaPotionHidesTheLowStaminaSign) {
@@ -92,7 +96,7 @@ TEST_F(BattleHudTest, AStaminaPotionHidesTheLowStaminaSign) {
     state.currentStamina = 5;
     engine.advance(34ms);
     EXPECT_TRUE(hud().lowStaminaSign.isVisible());
-    use(Consumable::staminaPotion);
+    use(Supply::staminaPotion);
     EXPECT_DOUBLE_EQ(state.currentStamina, 55.5);
     EXPECT_FALSE(hud().lowStaminaSign.isVisible());
 }
@@ -111,8 +115,8 @@ TEST_F(BattleHudTest, ABombGoesOffAfter1900MillisecondsOnEveryLivingEnemy) {
     }
     encounter.slot(1).enemyState = EnemyState::dead;
 
-    use(Consumable::bomb);
-    EXPECT_EQ(hero.saved, (std::vector<int>{4}));
+    use(Supply::bomb);
+    EXPECT_EQ(savedText("bomb.data"), "4");
     engine.advance(1899ms);
     EXPECT_DOUBLE_EQ(encounter.slot(2).enemyHP, 1000000);
     engine.advance(1ms);
@@ -124,11 +128,11 @@ TEST_F(BattleHudTest, ABombGoesOffAfter1900MillisecondsOnEveryLivingEnemy) {
 }
 
 TEST_F(BattleHudTest, ABombBetweenFightsIsNotSpentAndOneWhoseFightEndsHurtsNobody) {
-    use(Consumable::bomb);
-    EXPECT_TRUE(hero.saved.empty());
+    use(Supply::bomb);
+    EXPECT_EQ(profile.bomb(), 5);
 
     Encounter& encounter = startFight();
-    use(Consumable::bomb);
+    use(Supply::bomb);
     page = Page::free;
     engine.advance(1900ms);
     EXPECT_EQ(timesPlayed(SoundBank::bombSound), 1);

@@ -6,7 +6,7 @@ namespace {
 using BattleTick = BattleFixture;
 
 TEST_F(BattleTick, StaminaAndHealthRecoverEveryFrameOfAFightOnly) {
-    hero.stats[StatCode::HPR] = 1;
+    hero.playerStat[StatCode::HPR] = 1;
     Encounter& encounter = setUp();
     state.currentStamina = 50;
     state.currentHP = 480;
@@ -28,7 +28,7 @@ TEST_F(BattleTick, StaminaAndHealthRecoverEveryFrameOfAFightOnly) {
 
 TEST_F(BattleTick, TheLowStaminaSignShowsAtTheCostOrBelow) {
     startFight();
-    hero.stats[StatCode::StR] = 0;
+    hero.playerStat[StatCode::StR] = 0;
     state.currentStamina = 10;
     engine.advance(34ms);
     EXPECT_TRUE(battle.hud->lowStaminaSign.isVisible());

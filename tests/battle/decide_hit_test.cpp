@@ -4,7 +4,7 @@ namespace isles {
 namespace {
 
 struct DecideHit : BattleFixture {
-    DecideHit() { hero.stats[StatCode::crChance] = 0; }
+    DecideHit() { hero.playerStat[StatCode::crChance] = 0; }
 
     Encounter& fight(DungeonCode dungeon = {1, Tier::a}) {
         Encounter& encounter = startFight(dungeon);

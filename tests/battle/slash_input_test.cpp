@@ -5,8 +5,8 @@ namespace {
 
 struct SlashInputTest : BattleFixture {
     SlashInputTest() {
-        hero.stats[StatCode::StR] = 0;
-        hero.stats[StatCode::crChance] = 0;
+        hero.playerStat[StatCode::StR] = 0;
+        hero.playerStat[StatCode::crChance] = 0;
     }
 
     Encounter& fight() {
