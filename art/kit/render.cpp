@@ -107,14 +107,15 @@ void writeContactSheet(const std::vector<const Subject*>& subjects, const std::f
     for (std::size_t i = 0; i < subjects.size(); ++i) {
         const Subject& s = *subjects[i];
         const double x = static_cast<double>(i % columns) * cell, y = static_cast<double>(i / columns) * (cell + label);
-        const double fit = std::min({1.0, (cell - 8.0) / s.size.width, (cell - 8.0) / s.size.height});
+        const double fit = std::min({3.0, (cell - 8.0) / s.size.width, (cell - 8.0) / s.size.height});
         const double w = s.size.width * fit, h = s.size.height * fit;
         const double left = x + (cell - w) / 2, top = y + (cell - h) / 2;
         checkerboard(cr, left, top, w, h);
-        Surface picture = render(s, 2);
+        const int scale = std::max(2, static_cast<int>(std::ceil(fit)));
+        Surface picture = render(s, scale);
         cairo_save(cr);
         cairo_translate(cr, left, top);
-        cairo_scale(cr, fit / 2, fit / 2);
+        cairo_scale(cr, fit / scale, fit / scale);
         cairo_set_source_surface(cr, picture.surface, 0, 0);
         cairo_paint(cr);
         cairo_restore(cr);

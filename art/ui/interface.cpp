@@ -5,6 +5,8 @@ namespace isles::art {
 void addInterface(Registry& registry) {
     auto family = registry.family("interface");
     addFrame(family);
+    addPanels(family);
+    addIcons(family);
 }
 
 } // namespace isles::art
