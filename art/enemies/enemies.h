@@ -1,0 +1,10 @@
+#pragma once
+
+#include "enemy.h"
+
+namespace isles::art {
+
+// Each family of enemies adds its three ranks, or a boss its own set, to the registry.
+void addNinjas(Registry& registry);
+
+} // namespace isles::art
