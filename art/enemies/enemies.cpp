@@ -4,6 +4,7 @@ namespace isles::art {
 
 void addEnemies(Registry& registry) {
     addNinjas(registry);
+    addSoldiers(registry);
 }
 
 } // namespace isles::art

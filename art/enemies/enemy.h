@@ -21,14 +21,17 @@ struct EnemyLook {
     double figureHeight() const;
 };
 
-using FrameArt = std::function<void(Canvas&, Frame)>;
+// A figure drawn in its rig's own units: the ankles on y = 0, the soles that far below, standing
+// that tall at rest, centred on x = 0.
+struct RigArt {
+    double standing = 200;
+    double sole = 0;
+    std::function<void(Canvas&, Frame)> draw;
+};
 
-// Adds the ten frames of one enemy type to the family.
-void addFrames(Registry::Family& family, const EnemyLook& look, FrameArt art);
-
-// Draws inside the frame with a rig of the given standing height in its own units: centred, sized
-// to the enemy's figure height, and with the soles (that far below the rig's y = 0, where the
-// ankles are) on the foot of the frame.
-[[nodiscard]] Canvas::Scope standOnFrame(Canvas& c, const EnemyLook& look, double rigHeight, double sole = 0);
+// Adds the ten frames of one enemy type to the family. Every frame shares one scale, that of the
+// enemy's figure height unless some frame would then reach past the frame's edge, and stands on
+// the foot of its frame.
+void addFrames(Registry::Family& family, const EnemyLook& look, RigArt art);
 
 } // namespace isles::art

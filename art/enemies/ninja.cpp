@@ -399,12 +399,11 @@ void head(Canvas& c, const Skeleton& s, const NinjaPose& n, const Outfit& o) {
         angerMark(c, 14, -36, .8);
 }
 
-void drawNinja(Canvas& c, const EnemyLook& look, const Outfit& o, Frame f) {
+void drawNinja(Canvas& c, const Outfit& o, Frame f) {
     const NinjaPose n = poseOf(f);
     const Pose& p = n.body;
     const Skeleton s = solve(kunoichi, p);
     const Paint pattern = Paint::textile(o.motif, mix(o.cloth, washi, .35), .6);
-    auto stand = standOnFrame(c, look, o.ears ? standing + 22 : standing, 6.5);
     if (p.trail > 0) {
         if (f == Frame::strike)
             slashArc(c, "-20,-168 36,-150 66,-100 58,-40", 16 * p.trail, o.scarf);
@@ -457,9 +456,9 @@ void addNinjas(Registry& registry) {
     const EnemyLook girl{"ninjaGirl", {256, 256}, 100, 190, .7};
     const EnemyLook rabbit{"ninjaGirl2", {175, 175}, 100, 190, 1};
     const EnemyLook cat{"ninjaGirl3", {175, 175}, 100, 190, 1};
-    addFrames(family, girl, [girl](Canvas& c, Frame f) { drawNinja(c, girl, plain, f); });
-    addFrames(family, rabbit, [rabbit](Canvas& c, Frame f) { drawNinja(c, rabbit, bunny, f); });
-    addFrames(family, cat, [cat](Canvas& c, Frame f) { drawNinja(c, cat, wildcat, f); });
+    addFrames(family, girl, {standing, 6.5, [](Canvas& c, Frame f) { drawNinja(c, plain, f); }});
+    addFrames(family, rabbit, {standing + 22, 6.5, [](Canvas& c, Frame f) { drawNinja(c, bunny, f); }});
+    addFrames(family, cat, {standing, 6.5, [](Canvas& c, Frame f) { drawNinja(c, wildcat, f); }});
 }
 
 } // namespace isles::art
