@@ -5,6 +5,7 @@ namespace isles::art {
 void addEnemies(Registry& registry) {
     addNinjas(registry);
     addSoldiers(registry);
+    addBandits(registry);
 }
 
 } // namespace isles::art

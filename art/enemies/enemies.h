@@ -7,5 +7,6 @@ namespace isles::art {
 // Each family of enemies adds its three ranks, or a boss its own set, to the registry.
 void addNinjas(Registry& registry);
 void addSoldiers(Registry& registry);
+void addBandits(Registry& registry);
 
 } // namespace isles::art

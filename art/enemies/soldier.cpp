@@ -361,7 +361,7 @@ void drawSoldier(Canvas& c, const Kit& k, Frame f) {
     if (f == Frame::hitAgain)
         impact(c, -14, -104, 11, -20);
     if (f == Frame::move)
-        streaks(c, -36, -150, 40, 90, 4, 30);
+        streaks(c, 0, -30, 30, 0, 5, 56);
     if (p.eyes == Eyes::glare) {
         auto at = onHead(c, s);
         angerMark(c, 15, -36, .8);
