@@ -6,6 +6,7 @@ void addEnemies(Registry& registry) {
     addNinjas(registry);
     addSoldiers(registry);
     addBandits(registry);
+    addArmours(registry);
 }
 
 } // namespace isles::art

@@ -8,5 +8,6 @@ namespace isles::art {
 void addNinjas(Registry& registry);
 void addSoldiers(Registry& registry);
 void addBandits(Registry& registry);
+void addArmours(Registry& registry);
 
 } // namespace isles::art

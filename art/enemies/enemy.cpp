@@ -32,7 +32,7 @@ private:
             cairo_t* cr = cairo_create(record);
             Canvas c(cr, look.frame.width, look.frame.height);
             {
-                auto at = c.place(cx, foot - art.sole * wanted, wanted);
+                auto at = c.placeScaled(cx, foot - art.sole * wanted, wanted * art.slim, wanted);
                 art.draw(c, f.frame);
             }
             cairo_destroy(cr);
@@ -64,12 +64,13 @@ double EnemyLook::figureHeight() const {
 void addFrames(Registry::Family& family, const EnemyLook& look, RigArt art) {
     auto fit = std::make_shared<Fit>(look, std::move(art));
     for (const FrameName& f : frameNames)
-        family.add(std::string(look.sprite) + std::string(f.ending) + ".png", look.frame,
-                   [fit, frame = f.frame](Canvas& c) {
-                       const double k = fit->scale();
-                       auto at = c.place(c.width() / 2, c.height() - margin - fit->rig().sole * k, k);
-                       fit->rig().draw(c, frame);
-                   });
+        family.add(
+            std::string(look.sprite) + std::string(f.ending) + ".png", look.frame, [fit, frame = f.frame](Canvas& c) {
+                const double k = fit->scale();
+                auto at =
+                    c.placeScaled(c.width() / 2, c.height() - margin - fit->rig().sole * k, k * fit->rig().slim, k);
+                fit->rig().draw(c, frame);
+            });
 }
 
 } // namespace isles::art
