@@ -7,6 +7,7 @@ void addEnemies(Registry& registry) {
     addSoldiers(registry);
     addBandits(registry);
     addArmours(registry);
+    addDarumas(registry);
 }
 
 } // namespace isles::art

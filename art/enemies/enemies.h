@@ -9,5 +9,6 @@ void addNinjas(Registry& registry);
 void addSoldiers(Registry& registry);
 void addBandits(Registry& registry);
 void addArmours(Registry& registry);
+void addDarumas(Registry& registry);
 
 } // namespace isles::art
