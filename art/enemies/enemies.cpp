@@ -8,6 +8,7 @@ void addEnemies(Registry& registry) {
     addBandits(registry);
     addArmours(registry);
     addDarumas(registry);
+    addShots(registry);
 }
 
 } // namespace isles::art

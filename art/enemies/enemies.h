@@ -10,5 +10,6 @@ void addSoldiers(Registry& registry);
 void addBandits(Registry& registry);
 void addArmours(Registry& registry);
 void addDarumas(Registry& registry);
+void addShots(Registry& registry);
 
 } // namespace isles::art
