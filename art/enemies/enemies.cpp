@@ -9,6 +9,7 @@ void addEnemies(Registry& registry) {
     addArmours(registry);
     addDarumas(registry);
     addShots(registry);
+    addSpiders(registry);
 }
 
 } // namespace isles::art

@@ -11,5 +11,6 @@ void addBandits(Registry& registry);
 void addArmours(Registry& registry);
 void addDarumas(Registry& registry);
 void addShots(Registry& registry);
+void addSpiders(Registry& registry);
 
 } // namespace isles::art
