@@ -10,6 +10,7 @@ void addEnemies(Registry& registry) {
     addDarumas(registry);
     addShots(registry);
     addSpiders(registry);
+    addGeishas(registry);
 }
 
 } // namespace isles::art

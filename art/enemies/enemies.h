@@ -12,5 +12,6 @@ void addArmours(Registry& registry);
 void addDarumas(Registry& registry);
 void addShots(Registry& registry);
 void addSpiders(Registry& registry);
+void addGeishas(Registry& registry);
 
 } // namespace isles::art
