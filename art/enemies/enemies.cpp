@@ -11,6 +11,7 @@ void addEnemies(Registry& registry) {
     addShots(registry);
     addSpiders(registry);
     addGeishas(registry);
+    addMonks(registry);
 }
 
 } // namespace isles::art

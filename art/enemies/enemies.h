@@ -13,5 +13,6 @@ void addDarumas(Registry& registry);
 void addShots(Registry& registry);
 void addSpiders(Registry& registry);
 void addGeishas(Registry& registry);
+void addMonks(Registry& registry);
 
 } // namespace isles::art
