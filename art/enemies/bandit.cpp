@@ -8,6 +8,7 @@
 #include "kit/ornament.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace isles::art {
 namespace {
@@ -25,7 +26,7 @@ constexpr Body rangy{.hipHalf = 11,
                      .forearm = 32};
 constexpr double standing = 196;
 
-enum class Kind { rogue, oneEye, possessed };
+enum class Kind { rogue, oneEye, possessed, chief };
 
 struct Gang {
     Kind kind;
@@ -35,6 +36,9 @@ struct Gang {
 const Gang rogue{Kind::rogue, mix(skin, ochre, .35), mix(bark, ochre, .35), mix(indigo, night, .3), vermilion, sumi};
 const Gang oneEye{Kind::oneEye, mix(skin, bark, .3), mix(bark, sumi, .25), mix(bark, sumi, .3),
                   indigo,       mix(sumi, bark, .4)};
+// Their chief wears a storm-blue coat printed with lightning and swings a blade that calls it down.
+const Gang chief{Kind::chief, mix(skin, ochre, .25), mix(indigo, night, .45), mix(ochre, bark, .45),
+                 gold,        mix(washi, asagi, .2)};
 const Gang possessed{Kind::possessed, mix(asagi, wisteria, .45), mix(sumi, night, .4), mix(wisteria, night, .5),
                      ghost,           mix(washi, wisteria, .25)};
 
@@ -160,7 +164,41 @@ BanditPose poseOf(Frame f) {
     return b;
 }
 
+void bolt(Canvas& c, const Strokes& path, double width) {
+    c.brush(path, width * 2.6, gold, .35, .5);
+    c.brush(path, width, mix(gold, washi, .5), 1, .5);
+}
+
+void coat(Canvas& c, const Skeleton& s, const Gang& g, double flap) {
+    auto at = onTrunk(c, s);
+    c.shape(Outline{{-24, -60},
+                    {24, -60},
+                    {36, -20},
+                    {44 + flap, 30},
+                    {50 + flap * 1.5, 64, true},
+                    {38 + flap, 56, true},
+                    {30 + flap, 70, true},
+                    {20, 58, true},
+                    {8, 72, true},
+                    {-4, 58, true},
+                    {-16, 70, true},
+                    {-26, 56, true},
+                    {-40, 64, true},
+                    {-38, 30},
+                    {-34, -20}},
+            {.fill = g.coat, .ink = 1.3, .shadow = 6, .inner = [&] {
+                 c.flat("-50,-10 50,-10 50,80 -50,80", sumi, .3);
+                 bolt(c, "-30,0! -22,14! -28,22! -16,40!|26,-6! 34,10! 28,18! 40,36!", 2.2);
+             }});
+}
+
 void hair(Canvas& c, const Gang& g, const BanditPose& b) {
+    if (g.kind == Kind::chief)
+        for (auto [y, l, w] : {std::tuple{-40.0, 70.0, 12.0}, {-30.0, 84.0, 10.0}, {-50.0, 60.0, 9.0}}) {
+            const Outline lock{{6, y}, {l * .4, y - 4}, {l * .7, y + 6 + b.band * .2}, {l, y + 2 + b.band * .5}};
+            c.brush(lock, w + 1.4, sumi, 1, .25);
+            c.brush(lock, w, g.hair, 1, .22);
+        }
     c.shape("-14,-20 -20,-30 -26,-28 -22,-38 -28,-46 -18,-46 -16,-56 -6,-48 0,-60 6,-48 16,-56 16,-46 28,-46 22,-38 "
             "27,-28 20,-30 14,-20",
             {.fill = g.hair, .ink = 1.1, .inner = [&] {
@@ -285,6 +323,14 @@ void weapon(Canvas& c, const Skeleton& s, const Gang& g, const Pose& p, Frame f)
         axe(c, 70, p.reach, ghost);
         tip = 62;
         break;
+    case Kind::chief:
+        glow(c, 4, -60 * p.reach, 30, gold, .35);
+        katana(c, 118, p.reach, gold, indigo, gold);
+        bolt(c, "1,-16! -3,-40! 3,-56! -2,-84! 4,-104!", 1.2 * p.reach);
+        tip = 118;
+        if (f == Frame::windUp)
+            bolt(c, "8,-120! 0,-136! 10,-150! 2,-166!|10,-150! 20,-158!", 2.4);
+        break;
     }
     if (f == Frame::windUp)
         glint(c, 3, -tip * p.reach, 10, g.kind == Kind::possessed ? ghost : gold);
@@ -295,7 +341,10 @@ void drawBandit(Canvas& c, const Gang& g, Frame f) {
     const Pose& p = b.body;
     const Skeleton s = solve(rangy, p);
     const Colour light = g.kind == Kind::possessed ? ghost : mix(gold, washi, .3);
+    const double arc = g.kind == Kind::chief ? 1.45 : 1;
     if (p.trail > 0) {
+        auto grow = c.at(0, -120, arc);
+        auto back = c.at(0, 120);
         if (f == Frame::strike)
             slashArc(c, "-40,-206 10,-196 50,-150 62,-80 56,-30", 16 * p.trail, light);
         else
@@ -305,6 +354,8 @@ void drawBandit(Canvas& c, const Gang& g, Frame f) {
         spiritFlame(c, -36, -40, 1.1, ghost);
         spiritFlame(c, 40, -70, .9, ghost);
     }
+    if (g.kind == Kind::chief)
+        coat(c, s, g, b.band * .3);
     leg(c, s, 1, g);
     leg(c, s, 0, g);
     trunk(c, s, g);
@@ -343,6 +394,9 @@ void addBandits(Registry& registry) {
     addFrames(family, plain, {standing, 7, [](Canvas& c, Frame f) { drawBandit(c, rogue, f); }});
     addFrames(family, patched, {standing, 7, [](Canvas& c, Frame f) { drawBandit(c, oneEye, f); }});
     addFrames(family, haunted, {standing, 7, [](Canvas& c, Frame f) { drawBandit(c, possessed, f); }});
+    auto bosses = registry.family("bosses");
+    addFrames(bosses, {"banditBoss", {480, 320}, 80, 230, 1},
+              {standing, 7, [](Canvas& c, Frame f) { drawBandit(c, chief, f); }});
 }
 
 } // namespace isles::art
