@@ -10,7 +10,7 @@ namespace {
 
 constexpr double margin = 1.5;
 
-// The one scale shared by all frames of a type, found once by recording every frame's ink.
+// The one scale shared by all frames of a type, found once by drawing every frame coarsely.
 class Fit {
 public:
     Fit(const EnemyLook& enemy, RigArt figure) : look(enemy), art(std::move(figure)) {}
@@ -28,25 +28,48 @@ private:
         const double cx = look.frame.width / 2.0, foot = look.frame.height - margin;
         double k = 1;
         for (const FrameName& f : frameNames) {
-            cairo_surface_t* record = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
-            cairo_t* cr = cairo_create(record);
-            Canvas c(cr, look.frame.width, look.frame.height);
-            {
-                auto at = c.placeScaled(cx, foot - art.sole * wanted, wanted * art.slim, wanted);
-                art.draw(c, f.frame);
-            }
-            cairo_destroy(cr);
-            double x, y, w, h;
-            cairo_recording_surface_ink_extents(record, &x, &y, &w, &h);
-            cairo_surface_destroy(record);
-            if (x < margin)
-                k = std::min(k, (cx - margin) / (cx - x));
-            if (x + w > look.frame.width - margin)
-                k = std::min(k, (look.frame.width - margin - cx) / (x + w - cx));
-            if (y < margin)
-                k = std::min(k, (foot - margin) / (foot - y));
+            const Bounds b = inkOf(f.frame, cx, foot, wanted);
+            if (b.x0 < margin)
+                k = std::min(k, (cx - margin) / (cx - b.x0));
+            if (b.x1 > look.frame.width - margin)
+                k = std::min(k, (look.frame.width - margin - cx) / (b.x1 - cx));
+            if (b.y0 < margin)
+                k = std::min(k, (foot - margin) / (foot - b.y0));
         }
         return wanted * k;
+    }
+
+    // Where a frame drawn at the given scale puts ink, found on a coarse picture three frames wide
+    // and tall with the frame in its middle.
+    Bounds inkOf(Frame frame, double cx, double foot, double scale) const {
+        constexpr double coarse = .5;
+        const int w = look.frame.width, h = look.frame.height;
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, static_cast<int>(3 * w * coarse),
+                                                              static_cast<int>(3 * h * coarse));
+        cairo_t* cr = cairo_create(surface);
+        cairo_scale(cr, coarse, coarse);
+        cairo_translate(cr, w, h);
+        {
+            Canvas c(cr, w, h);
+            auto at = c.placeScaled(cx, foot - art.sole * scale, scale * art.slim, scale);
+            art.draw(c, frame);
+        }
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        const int pw = cairo_image_surface_get_width(surface), ph = cairo_image_surface_get_height(surface);
+        Bounds b{1e9, 1e9, -1e9, -1e9};
+        for (int y = 0; y < ph; ++y)
+            for (int x = 0; x < pw; ++x)
+                if (data[y * stride + x] > 24) {
+                    b.x0 = std::min(b.x0, x / coarse - w);
+                    b.x1 = std::max(b.x1, (x + 1) / coarse - w);
+                    b.y0 = std::min(b.y0, y / coarse - h);
+                    b.y1 = std::max(b.y1, (y + 1) / coarse - h);
+                }
+        cairo_surface_destroy(surface);
+        return b;
     }
 
     EnemyLook look;

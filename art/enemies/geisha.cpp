@@ -25,7 +25,7 @@ constexpr Body slender{.hipHalf = 8,
                        .forearm = 27};
 constexpr double standing = 204;
 
-enum class Label { plain, red, black };
+enum class Label { plain, red, black, illusion };
 
 struct Dress {
     Label label;
@@ -39,6 +39,9 @@ const Dress redDress{Label::red, mix(crimson, vermilion, .45), mix(gold, washi, 
                      vermilion,  mix(gold, vermilion, .4),     Textile::hemp};
 const Dress blackDress{Label::black, mix(sumi, night, .4), crimson,       mix(gold, ochre, .2),
                        crimson,      mix(gold, sumi, .35), Textile::rings};
+// Gion, whose illusions stand beside her in the fog as pale copies.
+const Dress illusionDress{Label::illusion, mix(wisteria, indigo, .4), mix(ghost, washi, .4), crimson,
+                          ghost,           mix(ghost, washi, .5),     Textile::waves};
 
 struct Dance {
     Pose body;
@@ -258,15 +261,17 @@ void head(Canvas& c, const Skeleton& s, const Dance& dance, const Dress& d) {
     c.shape("-11,-12 -12,-24 -9,-32 0,-34 9,-32 12,-24 11,-12 7,-3 0,0 -7,-3",
             {.fill = mix(washi, peach, .08), .ink = 1, .shadow = 1.6, .dark = .2});
     c.shape("-12,-25 -8,-33 0,-34.5 8,-33 12,-25 6,-29 0,-30 -6,-29", {.fill = sumi, .ink = .6});
-    const Face face{.skin = washi,
-                    .lips = crimson,
-                    .eyeWidth = 3.4,
-                    .eyeSpan = 5,
-                    .tilt = 1,
-                    .browWeight = .8,
-                    .browRaise = 1.4,
-                    .lashes = true,
-                    .nose = false};
+    Face face{.skin = washi,
+              .lips = crimson,
+              .eyeWidth = 3.4,
+              .eyeSpan = 5,
+              .tilt = 1,
+              .browWeight = .8,
+              .browRaise = 1.4,
+              .lashes = true,
+              .nose = false};
+    if (d.label == Label::illusion)
+        face.glow = ghost;
     for (double s2 : {-1.0, 1.0}) {
         auto mirror = c.flip(s2);
         c.flat(oval(6.4, -18.6, 3.6, 1.6), mix(vermilion, peach, .4), .6);
@@ -332,6 +337,17 @@ void drawGeisha(Canvas& c, const Dress& d, Frame f) {
 
 } // namespace
 
+void drawIllusion(Canvas& c, Frame f) {
+    for (double side : {-1.0, 1.0}) {
+        auto fade = c.layer(.38);
+        auto beside = c.at(side * 66, 2, .92);
+        auto mirror = c.flip(-1);
+        drawGeisha(c, illusionDress, f);
+    }
+    glow(c, 0, -100, 90, ghost, .25);
+    drawGeisha(c, illusionDress, f);
+}
+
 void addGeishas(Registry& registry) {
     auto family = registry.family("geisha");
     for (auto [sprite, dress] : {std::pair{"geisha", &plainDress}, {"geisha2", &redDress}, {"geisha3", &blackDress}}) {
@@ -339,6 +355,8 @@ void addGeishas(Registry& registry) {
         addFrames(family, {sprite, {175, 256}, 65, 200, 1.2},
                   {standing, 3, [d](Canvas& c, Frame f) { drawGeisha(c, *d, f); }});
     }
+    auto bosses = registry.family("bosses");
+    addFrames(bosses, {"geishaBoss", {292, 193}, 200, 170, 1}, {standing, 3, drawIllusion});
 }
 
 } // namespace isles::art
