@@ -1,11 +1,13 @@
 #include "enemies.h"
 
 #include "figures/effects.h"
+#include "figures/face.h"
 #include "figures/parts.h"
 #include "figures/weapons.h"
 #include "kit/ornament.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace isles::art {
 namespace {
@@ -24,11 +26,13 @@ constexpr Body hollow{.hipHalf = 14,
                       .forearm = 33};
 constexpr double standing = 204;
 
-enum class Arm { katana, glaive, greatsword };
+enum class Arm { katana, glaive, greatsword, cannon };
+enum class Visage { demon, machine, woman };
 
 struct Lacquer {
     Colour plate, lace, trim, cloth, motif, cape, mask, hair, fire;
     Arm arm;
+    Visage visage = Visage::demon;
 };
 
 const Lacquer cursed{mix(sumi, night, .7),        vermilion, gold,  indigo,     asagi, mix(crimson, night, .2),
@@ -46,6 +50,22 @@ const Lacquer lightning{mix(wisteria, sumi, .55),
                         mix(gold, washi, .5),
                         gold,
                         Arm::greatsword};
+
+// The mechanical armour: riveted steel, a single burning slit, a gun for a sword.
+const Lacquer mecha{mix(steel, night, .5),  gold,  gold,      night,       asagi,          mix(crimson, night, .3),
+                    mix(steel, indigo, .3), washi, vermilion, Arm::cannon, Visage::machine};
+// The war queen, who throws her bombs from a belt hung with little dolls.
+const Lacquer warQueen{mix(crimson, sumi, .35),
+                       gold,
+                       gold,
+                       mix(night, crimson, .3),
+                       vermilion,
+                       mix(vermilion, crimson, .5),
+                       washi,
+                       sumi,
+                       gold,
+                       Arm::glaive,
+                       Visage::woman};
 
 // A laced panel of overlapping, bowed plates, from the top width w0 to the bottom width w1.
 void lames(Canvas& c, const Lacquer& k, double w0, double w1, double y0, double y1, int n, double sag, int cols,
@@ -101,6 +121,15 @@ void charm(Canvas& c) {
     c.brush("-1.8,7 2,6.6 -1.2,9.4 2.4,9.6 -.6,12.4 2.8,12.6 1.2,15 2.2,19", 1, sumi);
 }
 
+// The little daruma that the war queen hangs from her belt and throws as bombs.
+void doll(Canvas& c) {
+    c.shape("0,1 5,3 7,9 6,16 0,19 -6,16 -7,9 -5,3", {.fill = vermilion, .ink = .8, .shadow = 1.6});
+    c.flat(oval(0, 8, 3.6, 3), washi);
+    c.dot(-1.3, 7.6, .8, sumi);
+    c.dot(1.3, 7.6, .8, sumi);
+    c.brush("0,1 0,-3", 1, ochre);
+}
+
 void mane(Canvas& c, const Lacquer& k, double stream) {
     struct Lock {
         double y, length, width;
@@ -122,11 +151,7 @@ void mane(Canvas& c, const Lacquer& k, double stream) {
     }
 }
 
-void head(Canvas& c, const Lacquer& k, double jaw, bool lit) {
-    lames(c, k, 19, 36, -32, -3, 4, -3, 13);
-    const Colour T = k.trim;
-    auto turn = c.turn(-3, 26);
-    c.shape(mirrored("0,-32 16,-30! 16.5,-14 13,-1 0,5"), {.fill = sumi, .ink = 1});
+void demonMask(Canvas& c, const Lacquer& k, double jaw, bool lit) {
     c.shape(mirrored(Outline{{0, -20.5, true},
                              {2.5, -17},
                              {8, -15.5},
@@ -159,6 +184,80 @@ void head(Canvas& c, const Lacquer& k, double jaw, bool lit) {
     }
     c.shape(mirrored("0,-20.5! 1.6,-16! 4.2,-12.4! 0,-9.6!"),
             {.fill = k.mask, .ink = .8, .inner = [&] { c.flat("0,-22! 0,-8! 6,-8! 6,-22!", sumi, .45); }});
+}
+
+// The machine's face is a riveted plate with one burning slit.
+void visor(Canvas& c, const Lacquer& k, bool lit) {
+    c.shape(mirrored("0,-22! 14,-20! 15,-6 11,2 0,6"),
+            {.fill = k.mask,
+             .ink = 1.1,
+             .shadow = 4,
+             .rim = 1.4,
+             .inner =
+                 [&] {
+                     for (double y : {-2.0, 2.0})
+                         c.brush(Outline{{-12, y}, {12, y}}, .9, mix(k.mask, sumi, .5));
+                 },
+             .light = washi});
+    c.shape(mirrored("0,-17! 13,-16! 12,-11! 0,-12!"), {.fill = sumi, .ink = .7});
+    if (lit) {
+        glow(c, 0, -14, 14, k.fire, .8);
+        c.flat(mirrored("0,-16! 11,-15! 10.5,-12.5! 0,-13.4!"), k.fire);
+        c.flat(oval(-3, -14.4, 3, 1), washi);
+    }
+    for (double s : {-1.0, 1.0})
+        for (double y : {-19.0, -6.0})
+            c.dot(s * 12, y, 1, gold);
+}
+
+// Beneath the helmet of the war queen is a woman's face, not a mask.
+void warriorFace(Canvas& c, double jaw, bool lit) {
+    c.shape(mirrored(Outline{{0, -21}, {9, -20}, {13, -14}, {12, -4}, {7, 3 + jaw * .3}, {0, 5 + jaw * .3}}),
+            {.fill = mix(washi, peach, .3), .ink = 1, .shadow = 2.4, .dark = .25});
+    const Face face{.skin = mix(washi, peach, .3),
+                    .lips = crimson,
+                    .eyeWidth = 3.3,
+                    .eyeSpan = 5,
+                    .tilt = 1.2,
+                    .browWeight = .9,
+                    .lashes = true,
+                    .scowl = true};
+    auto raise = c.at(0, 6);
+    drawFace(c, face, lit ? (jaw > 2 ? Eyes::glare : Eyes::open) : Eyes::shut, jaw > 2 ? Mouth::open : Mouth::closed);
+    for (double s : {-1.0, 1.0}) {
+        auto mirror = c.flip(s);
+        c.brush("3,-20 5,-23 8,-21", 1.2, vermilion);
+    }
+}
+
+// Where the others trail a mane, the machine vents steam from pipes on its back.
+void exhaust(Canvas& c, Frame f) {
+    for (double s : {-1.0, 1.0}) {
+        auto mirror = c.flip(s);
+        c.shape("8,-10! 14,-10! 20,-40! 14,-42!", {.fill = mix(steel, night, .4), .ink = 1, .rim = 1, .light = washi});
+        c.shape(oval(17, -42, 4.6, 2.4), {.fill = sumi, .ink = .8});
+        const double puff = f == Frame::windUp || f == Frame::strike ? 1.4 : 1;
+        for (auto [x, y, r] : {std::tuple{20.0, -50.0, 5.0}, {26.0, -60.0, 7.0}, {34.0, -70.0, 8.0}})
+            c.shape(circle(x * puff, y * puff + 8 * (puff - 1), r * puff), {.fill = mix(washi, asagi, .2), .ink = .7});
+    }
+}
+
+void head(Canvas& c, const Lacquer& k, double jaw, bool lit) {
+    lames(c, k, 19, 36, -32, -3, 4, -3, 13);
+    const Colour T = k.trim;
+    auto turn = c.turn(-3, 26);
+    c.shape(mirrored("0,-32 16,-30! 16.5,-14 13,-1 0,5"), {.fill = sumi, .ink = 1});
+    switch (k.visage) {
+    case Visage::demon:
+        demonMask(c, k, jaw, lit);
+        break;
+    case Visage::machine:
+        visor(c, k, lit);
+        break;
+    case Visage::woman:
+        warriorFace(c, jaw, lit);
+        break;
+    }
     c.shape(mirrored("0,-53 11,-50.5 18.5,-41 20,-29! 0,-28"),
             {.fill = k.plate, .ink = 1.3, .shadow = 5, .rim = 1.6, .inner = [&] {
                  for (int i = -4; i <= 4; ++i)
@@ -229,7 +328,10 @@ void belt(Canvas& c, const Lacquer& k) {
     rope(c, "-25,-4 -14,0 0,2 14,0 27,-4", 3.7, straw);
     for (auto [x, a] : {std::pair{-17.0, 12.0}, {13.0, -16.0}}) {
         auto at = c.at(x, 3, 1, a);
-        charm(c);
+        if (k.visage == Visage::woman)
+            doll(c);
+        else
+            charm(c);
     }
     for (const char* s : {"-5,3 -8,12 -7,21", "-3,3 1,10 2,17"}) {
         const Outline o(s);
@@ -320,9 +422,43 @@ void foot(Canvas& c, const Lacquer& k) {
     c.brush("-6,2 2,3 7,0|3,9.5 8,4 14,8", 1.4, mix(washi, ochre, .4));
 }
 
-void weapon(Canvas& c, const Lacquer& k, double reach, bool lit) {
+// A many-barrelled gun held at the hip and pointed at the viewer, so it shows short: a drum at the
+// grip and the ring of muzzles at the length given.
+void cannon(Canvas& c, const Lacquer& k, double length, bool lit) {
+    auto big = c.at(0, 0, 1.3);
+    length /= 1.3;
+    c.shape(Outline{{-9, -4, true}, {9, -4, true}, {11, -length, true}, {-11, -length, true}},
+            {.fill = mix(steel, night, .55),
+             .ink = 1.2,
+             .rim = 1.4,
+             .inner =
+                 [&] {
+                     for (double x : {-6.0, -2.0, 2.0, 6.0})
+                         c.brush(Outline{{x * .9, -4}, {x, -length}}, 1, sumi);
+                 },
+             .light = washi});
+    c.shape(oval(0, -length, 12, 7), {.fill = mix(steel, night, .3), .ink = 1.2, .rim = 1, .light = washi});
+    for (int j = 0; j < 6; ++j) {
+        const double a = j * M_PI / 3;
+        c.dot(6.4 * std::cos(a), -length + 3.6 * std::sin(a), 2, sumi);
+    }
+    if (lit)
+        glow(c, 0, -length, 10, k.fire, .5);
+    c.shape(circle(0, 0, 10), {.fill = k.plate,
+                               .ink = 1.2,
+                               .shadow = 2,
+                               .rim = 1.2,
+                               .inner = [&] { c.ring(0, 0, 6, 1.6, k.trim); },
+                               .light = washi});
+    c.shape("-3,8! 3,8! 4,26! -4,26!", {.fill = mix(sumi, night, .3), .ink = .8});
+}
+
+void weapon(Canvas& c, const Lacquer& k, double reach, bool lit, double gun = 0) {
     const Colour edge = mix(washi, k.fire, .3);
     switch (k.arm) {
+    case Arm::cannon:
+        cannon(c, k, gun, lit);
+        break;
     case Arm::katana:
         katana(c, 108, reach, edge, k.cape, k.trim);
         break;
@@ -346,6 +482,7 @@ struct ArmourPose {
     double bend[2];
     double jaw = 0, cape = 0, duck = 0, near = 1;
     bool behind = false, trail = false, lit = true;
+    double gun = 0; // the cannon's foreshortened length
 };
 
 // The five poses of the cursed armour and the in-betweens that the battle shows beside them.
@@ -392,8 +529,56 @@ ArmourPose poseOf(Frame f) {
     return p;
 }
 
+// The mechanical armour fires from the hip. In its move frame, which the battle shows for its
+// volleys, the muzzles lie where the battle lays the flash: 58 and 83 points left of and above its
+// feet at the far scale, which is (-91, -125) in the rig.
+ArmourPose mechaPoseOf(Frame f) {
+    ArmourPose p = poseOf(f);
+    p.near = 1;
+    p.behind = false;
+    p.trail = false;
+    Vec muzzle{-84, -116};
+    switch (f) {
+    case Frame::idle:
+    case Frame::breathe:
+    case Frame::blink:
+        p.hand = {-60, -104};
+        break;
+    case Frame::move:
+        p.hand = {-66, -112};
+        muzzle = {-91, -125};
+        break;
+    case Frame::hit:
+        p.hand = {-56, -128};
+        muzzle = {-76, -158};
+        break;
+    case Frame::hitAgain:
+        p.hand = {-64, -96};
+        muzzle = {-86, -80};
+        break;
+    case Frame::windUp:
+        p.hand = {-50, -122};
+        muzzle = {-62, -160};
+        break;
+    case Frame::swing:
+    case Frame::strike:
+        p.hand = {-62, -108};
+        muzzle = {-90, -116};
+        break;
+    case Frame::recover:
+        p.hand = {-58, -100};
+        muzzle = {-82, -96};
+        break;
+    }
+    if (f == Frame::breathe)
+        p.hand.y -= 2;
+    p.blade = aim(p.hand, muzzle) + 180;
+    p.gun = length(muzzle - p.hand);
+    return p;
+}
+
 void drawArmour(Canvas& c, const Lacquer& k, Frame f) {
-    const ArmourPose p = poseOf(f);
+    const ArmourPose p = k.arm == Arm::cannon ? mechaPoseOf(f) : poseOf(f);
     Pose rig;
     rig.hip = p.hip;
     rig.lean = p.lean;
@@ -418,7 +603,10 @@ void drawArmour(Canvas& c, const Lacquer& k, Frame f) {
     }
     {
         auto bone = c.at(neck.x, neck.y, 1, ha);
-        mane(c, k, f == Frame::move || f == Frame::strike ? 3 : 0);
+        if (k.visage == Visage::machine)
+            exhaust(c, f);
+        else
+            mane(c, k, f == Frame::move || f == Frame::strike ? 3 : 0);
     }
     for (int side = 0; side < 2; ++side) {
         const double sgn = side == 0 ? -1 : 1;
@@ -463,7 +651,7 @@ void drawArmour(Canvas& c, const Lacquer& k, Frame f) {
         const Limb& arm = s.arms[0];
         auto at = c.at(arm.end.x, arm.end.y, 1, p.blade);
         auto grow = c.at(0, 0, p.near);
-        weapon(c, k, 1, p.lit);
+        weapon(c, k, 1, p.lit, p.gun);
         if (f == Frame::windUp)
             glint(c, 9, -(k.arm == Arm::glaive ? 118 : k.arm == Arm::greatsword ? 124 : 108), 12, k.fire);
     };
@@ -527,6 +715,11 @@ void addArmours(Registry& registry) {
     addFrames(family, tall, {standing, 3, [](Canvas& c, Frame f) { drawArmour(c, cursed, f); }, .72});
     addFrames(family, tide, {standing, 3, [](Canvas& c, Frame f) { drawArmour(c, water, f); }});
     addFrames(family, storm, {standing, 3, [](Canvas& c, Frame f) { drawArmour(c, lightning, f); }});
+    auto bosses = registry.family("bosses");
+    addFrames(bosses, {"samuraiBoss", {480, 320}, 80, 200, 1.25},
+              {standing, 3, [](Canvas& c, Frame f) { drawArmour(c, mecha, f); }});
+    addFrames(bosses, {"darumaBoss", {480, 320}, 80, 230, 1},
+              {standing, 3, [](Canvas& c, Frame f) { drawArmour(c, warQueen, f); }});
 }
 
 } // namespace isles::art
