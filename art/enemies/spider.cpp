@@ -1,6 +1,7 @@
 #include "enemies.h"
 
 #include "figures/effects.h"
+#include "figures/face.h"
 #include "figures/parts.h"
 #include "kit/ornament.h"
 
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <tuple>
+#include <vector>
 
 namespace isles::art {
 namespace {
@@ -19,7 +21,7 @@ using namespace ink;
 constexpr double standing = 200;
 constexpr double femur = 54, tibia = 62;
 
-enum class Breed { evil, mutant, overlord };
+enum class Breed { evil, mutant, overlord, queen };
 
 struct Hide {
     Breed breed;
@@ -30,6 +32,9 @@ const Hide evil{Breed::evil, mix(sumi, night, .45), mix(night, wisteria, .35), c
                 vermilion,   mix(sumi, night, .3)};
 const Hide mutant{Breed::mutant, mix(pine, sumi, .45), mix(moss, pine, .4), mix(gold, moss, .3),
                   ghost,         mix(pine, sumi, .3)};
+// Their queen rises from a spider's body as a woman from the waist up.
+const Hide queenHide{Breed::queen, mix(sumi, wisteria, .3),  mix(wisteria, night, .3),
+                     wisteria,     mix(wisteria, ghost, .5), mix(sumi, wisteria, .2)};
 const Hide overlord{Breed::overlord,        mix(crimson, sumi, .55), mix(wisteria, crimson, .3), gold, gold,
                     mix(sumi, crimson, .25)};
 
@@ -138,6 +143,16 @@ void legs(Canvas& c, const Hide& h, const Crouch& k, std::initializer_list<int> 
         }
 }
 
+// A small wheel of silk spun between raised hands.
+void web(Canvas& c, double x, double y, double r) {
+    Strokes spokes{std::vector<Outline>{}};
+    for (int j = 0; j < 8; ++j)
+        spokes.lines.push_back(Outline{{x, y}, {x + r * std::cos(j * M_PI / 4), y + r * std::sin(j * M_PI / 4)}});
+    c.line(spokes, 1.1, washi);
+    for (double t : {.35, .65, .95})
+        c.ring(x, y, r * t, .9, washi);
+}
+
 void abdomen(Canvas& c, const Hide& h, const Crouch& k) {
     auto at = c.at(k.body.x, k.body.y - 96, k.swell, k.tilt);
     c.shape("0,-26 24,-22 40,-4 44,20 36,44 18,58 0,62 -18,58 -36,44 -44,20 -40,-4 -24,-22",
@@ -149,6 +164,9 @@ void abdomen(Canvas& c, const Hide& h, const Crouch& k) {
              .inner = [&] { c.brush("-30,-6 -38,18 -32,40", 3, mix(h.shell, asagi, .5)); },
              .light = mix(h.shell, asagi, .5)});
     switch (h.breed) {
+    case Breed::queen:
+        web(c, 0, 20, 30);
+        break;
     case Breed::evil:
         c.shape("0,4! 10,16 0,28! -10,16!", {.fill = h.mark, .ink = 1});
         c.shape("0,28! 9,40 0,52! -9,40!", {.fill = h.mark, .ink = 1});
@@ -258,6 +276,115 @@ void drawSpider(Canvas& c, const Hide& h, Frame f) {
 
 } // namespace
 
+// Where her hands go in each frame, the viewer's left hand first, and how her hair streams.
+struct Gesture {
+    Vec hands[2];
+    double hair = 0;
+    double lean = 0;
+    Eyes eyes = Eyes::open;
+    Mouth mouth = Mouth::closed;
+};
+
+Gesture gestureOf(Frame f) {
+    switch (f) {
+    case Frame::idle:
+        return {{{-26, -120}, {22, -134}}};
+    case Frame::breathe:
+        return {{{-26, -123}, {22, -137}}, 3};
+    case Frame::blink:
+        return {{{-26, -121}, {22, -135}}, 1, 0, Eyes::shut};
+    case Frame::move:
+        return {{{-40, -150}, {40, -150}}, 16, 0};
+    case Frame::hit:
+        return {{{-36, -170}, {34, -150}}, -14, -12, Eyes::squint, Mouth::open};
+    case Frame::hitAgain:
+        return {{{-30, -130}, {16, -118}}, 14, 12, Eyes::squint, Mouth::grit};
+    case Frame::windUp:
+        return {{{-30, -196}, {30, -196}}, 10, -6, Eyes::glare, Mouth::open};
+    case Frame::swing:
+        return {{{-44, -170}, {44, -170}}, 18, 4, Eyes::glare, Mouth::open};
+    case Frame::strike:
+        return {{{-40, -136}, {40, -136}}, 24, 8, Eyes::glare, Mouth::snarl};
+    case Frame::recover:
+        return {{{-28, -126}, {26, -130}}, 8, 2};
+    }
+    return {};
+}
+
+void queenTorso(Canvas& c, const Hide& h, const Crouch& k, Frame f) {
+    const Gesture g = gestureOf(f);
+    const Colour pale = mix(washi, wisteria, .15);
+    auto at = c.at(k.body.x, k.body.y - 104, 1, g.lean);
+    auto back = c.at(0, 104);
+    for (auto [y, l, w] : {std::tuple{-186.0, 60.0, 12.0}, {-176.0, 74.0, 10.0}, {-192.0, 50.0, 9.0}})
+        for (double side : {-1.0, 1.0}) {
+            auto mirror = c.flip(side);
+            const Outline lock{{4, y}, {l * .3, y + 16}, {l * .6, y + 34 + g.hair}, {l * .8, y + 50 + g.hair * 2}};
+            c.brush(lock, w + 1.4, sumi, 1, .25);
+            c.brush(lock, w, mix(sumi, wisteria, .35), 1, .22);
+        }
+    c.shape("-13,-100 -11,-122 -14,-140 -16,-150 -6,-158 6,-158 16,-150 14,-140 11,-122 13,-100",
+            {.fill = h.shell,
+             .ink = 1.2,
+             .shadow = 4,
+             .rim = 1.2,
+             .pattern = Paint::textile(Textile::rings, mix(h.shell, wisteria, .6), .7),
+             .inner = [&] { c.brush("-6,-158 0,-140 4,-128|6,-158 1,-142 -3,-128", 3, mix(wisteria, washi, .3)); },
+             .light = wisteria});
+    c.shape("-14,-112! 0,-114 14,-112! 14,-102! 0,-100 -14,-102!", {.fill = gold, .ink = .9});
+    for (int side = 0; side < 2; ++side) {
+        const double sgn = side == 0 ? -1 : 1;
+        const Limb arm = reach({sgn * 14, -150}, g.hands[side], 24, 24, -sgn);
+        {
+            auto bone = onBone(c, arm.root, arm.upper);
+            c.shape(segment(24, 5, 4.4, .2), {.fill = h.shell, .ink = .9, .shadow = 2});
+        }
+        {
+            auto bone = onBone(c, arm.joint, arm.lower);
+            c.shape(segment(24, 3.6, 2.8, .1), {.fill = pale, .ink = .8, .shadow = 1.2});
+        }
+        auto hand = onBone(c, arm.end, arm.lower);
+        openHand(c, pale, .9);
+    }
+    auto head = c.at(0, -158, 1, g.lean * .5);
+    c.shape("-10,-12 -11,-24 -8,-31 0,-33 8,-31 11,-24 10,-12 6,-3 0,0 -6,-3",
+            {.fill = pale, .ink = 1, .shadow = 1.6, .dark = .2});
+    c.shape("-11.5,-24 -8,-32 0,-34 8,-32 11.5,-24 5,-29 0,-27 -5,-29", {.fill = sumi, .ink = .6});
+    Face face{.skin = pale,
+              .glow = h.eyes,
+              .lips = mix(crimson, wisteria, .4),
+              .eyeWidth = 3.4,
+              .eyeSpan = 5,
+              .tilt = 1.4,
+              .browWeight = .9,
+              .lashes = true,
+              .nose = false};
+    drawEyes(c, face, g.eyes);
+    drawMouth(c, face, g.mouth, -7.5, 3.2);
+    c.shape("-10,-30! -6,-44 -2,-34 0,-48 2,-34 6,-44 10,-30! 0,-32",
+            {.fill = gold, .ink = .9, .shadow = 1.2, .rim = .8, .light = washi});
+    c.dot(0, -38, 2, vermilion);
+}
+
+void drawQueen(Canvas& c, Frame f) {
+    const Hide& h = queenHide;
+    Crouch k = crouchOf(f);
+    k.body.y += 26;
+    if (f == Frame::windUp) {
+        glow(c, 0, -210, 30, washi, .6);
+        web(c, 0, -210, 26);
+    }
+    legs(c, h, k, {3, 2, 1, 0});
+    abdomen(c, h, k);
+    queenTorso(c, h, k, f);
+    if (f == Frame::hit)
+        impact(c, 14, -150, 12, 10);
+    if (f == Frame::hitAgain)
+        impact(c, -16, -130, 12, -20);
+    if (f == Frame::strike)
+        slashArc(c, "-90,-170 -50,-120 -20,-96|90,-170 50,-120 20,-96", 10, h.eyes);
+}
+
 void addSpiders(Registry& registry) {
     auto family = registry.family("spider");
     for (auto [sprite, hide] : {std::pair{"spider", &evil}, {"spider2", &mutant}, {"spider3", &overlord}}) {
@@ -265,6 +392,8 @@ void addSpiders(Registry& registry) {
         addFrames(family, {sprite, {256, 256}, 100, 200, 1},
                   {standing, 0, [h](Canvas& c, Frame f) { drawSpider(c, *h, f); }});
     }
+    auto bosses = registry.family("bosses");
+    addFrames(bosses, {"spiderBoss", {256, 256}, 60, 200, 1.2}, {standing, 0, drawQueen});
 }
 
 } // namespace isles::art
