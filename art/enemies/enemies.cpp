@@ -12,6 +12,7 @@ void addEnemies(Registry& registry) {
     addSpiders(registry);
     addGeishas(registry);
     addMonks(registry);
+    addSumo(registry);
 }
 
 } // namespace isles::art

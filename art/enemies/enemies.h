@@ -14,5 +14,6 @@ void addShots(Registry& registry);
 void addSpiders(Registry& registry);
 void addGeishas(Registry& registry);
 void addMonks(Registry& registry);
+void addSumo(Registry& registry);
 
 } // namespace isles::art

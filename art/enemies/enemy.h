@@ -27,7 +27,7 @@ struct RigArt {
     double standing = 200;
     double sole = 0;
     std::function<void(Canvas&, Frame)> draw;
-    double slim = 1; // below 1, narrows the figure to suit a frame taller than the rig was drawn for
+    double slim = 1; // narrows (below 1) or broadens the figure to suit a frame of another shape
 };
 
 // Adds the ten frames of one enemy type to the family. Every frame shares one scale, that of the
