@@ -63,7 +63,7 @@ void webBall(Canvas& c) {
 }
 
 void fan(Canvas& c) {
-    auto at = c.at(19, 28, 1, 8);
+    auto at = c.at(18.5, 27, .85, 6);
     Outline leaf{{0, 2, true}};
     for (int k = 0; k <= 8; ++k) {
         const double a = (-70 + k * 17.5) * M_PI / 180;
@@ -117,7 +117,7 @@ void muzzle(Canvas& c) {
 }
 
 void bomb(Canvas& c, bool hot) {
-    auto at = c.at(35, 43, .9);
+    auto at = c.at(35, 45, .86);
     const Colour lacquer = hot ? mix(vermilion, gold, .45) : crimson;
     if (hot)
         glow(c, 0, 0, 36, gold, .8);
@@ -144,7 +144,7 @@ void bomb(Canvas& c, bool hot) {
 }
 
 void explosion(Canvas& c, bool late) {
-    auto at = c.at(50, 50, late ? 1.15 : .85);
+    auto at = c.at(50, 50, late ? 1 : .85);
     glow(c, 0, 0, 48, gold, late ? .6 : .9);
     c.shape(star(9, 44, 24, .2), {.fill = late ? mix(vermilion, night, .25) : vermilion, .ink = 1.6, .line = crimson});
     c.shape(star(9, 32, 16, .55), {.fill = late ? mix(gold, vermilion, .4) : gold, .ink = 0});

@@ -19,7 +19,7 @@ using namespace ink;
 // The giant spider rears up on its hind legs, the front pair raised to strike; it is as tall as a
 // man and its legs reach out wider than it stands.
 constexpr double standing = 200;
-constexpr double femur = 54, tibia = 62;
+constexpr double femur = 60, tibia = 70;
 
 enum class Breed { evil, mutant, overlord, queen };
 
@@ -133,7 +133,7 @@ void leg(Canvas& c, const Hide& h, Vec root, Vec foot, double side, int pair) {
     c.shape(circle(0, femur, 5.6), {.fill = h.shell, .ink = 1, .rim = 1, .light = mix(h.leg, asagi, .6)});
 }
 
-// The hind pairs are drawn behind the body, back to front; the raised front pair over it.
+// The legs are drawn back to front, all of them behind the body so that the face stays clear.
 void legs(Canvas& c, const Hide& h, const Crouch& k, std::initializer_list<int> pairs) {
     for (double side : {-1.0, 1.0})
         for (int pair : pairs) {
@@ -259,10 +259,9 @@ void drawSpider(Canvas& c, const Hide& h, Frame f) {
     const Crouch k = crouchOf(f);
     if (f == Frame::strike)
         slashArc(c, "-80,-190 -40,-110 -10,-60|80,-190 40,-110 10,-60", 12, h.eyes);
-    legs(c, h, k, {3, 2, 1});
+    legs(c, h, k, {3, 2, 1, 0});
     abdomen(c, h, k);
     head(c, h, k);
-    legs(c, h, k, {0});
     if (f == Frame::windUp)
         for (double s : {-1.0, 1.0})
             glint(c, s * k.feet[0].x, k.feet[0].y + 6, 9, h.eyes);
