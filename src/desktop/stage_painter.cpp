@@ -35,7 +35,7 @@ StagePainter::StagePainter(SDL_Renderer* target, AssetFiles& files, FontSet& fac
       premultipliedBlend(SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                                     SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                                     SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)) {
-    // Renderers that cannot blend premultiplied colour do not filter either, so straight alpha makes no fringes there.
+    // Where premultiplied colour cannot be blended, pictures are scaled unfiltered, which blends in no black either.
     const TexturePointer probe(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1));
     premultiplied = probe && SDL_SetTextureBlendMode(probe.get(), premultipliedBlend) == 0;
 }
@@ -243,7 +243,7 @@ TexturePointer StagePainter::upload(SDL_Surface* surface) {
     TexturePointer made(SDL_CreateTextureFromSurface(renderer, surface));
     if (made) {
         SDL_SetTextureBlendMode(made.get(), premultiplied ? premultipliedBlend : SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(made.get(), premultiplied ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     }
     return made;
 }
