@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 namespace isles {
 namespace {
 
@@ -96,14 +98,17 @@ TEST_F(Painter, PlacesShapesThroughEveryTransform) {
     EXPECT_NEAR(draw(2, {185, 105}).g, 128, 2);
 }
 
-TEST_F(Painter, DrawsAMissingPictureAsABoxAndReportsItOnce) {
+TEST_F(Painter, DrawsAMissingOrBrokenPictureAsABoxAndReportsItOnce) {
+    std::ofstream(folder.path() / "images" / "broken.png") << "not a picture";
     scope.stage().addImage("images/lost.png", {100, 60}, {240, 160});
     scope.stage().addImage("images/lost.png", {10, 10}, {20, 20});
+    scope.stage().addImage("images/broken.png", {40, 40}, {60, 260});
     EXPECT_FALSE(same(draw(2, {200, 140}), black));
-    draw(2, {200, 140});
-    EXPECT_THAT(missing.all(), testing::ElementsAre("images/lost.png"));
-    EXPECT_EQ(console.lines.size(), 1U);
-    EXPECT_THAT(console.lines.front(), testing::HasSubstr("images/lost.png"));
+    EXPECT_FALSE(same(draw(2, {45, 245}), black));
+    EXPECT_THAT(missing.all(), testing::ElementsAre("images/broken.png", "images/lost.png"));
+    ASSERT_EQ(console.lines.size(), 2U);
+    EXPECT_THAT(console.lines, testing::Contains(testing::HasSubstr("images/lost.png: not found")));
+    EXPECT_THAT(console.lines, testing::Contains(testing::HasSubstr("images/broken.png: cannot be read")));
 }
 
 TEST(FontMeasurer, GivesTextsTheirSizeInPoints) {
