@@ -29,7 +29,7 @@ DrawItem itemOf(const DisplayObject& object) {
 } // namespace
 
 bool DialogLayer::touch(const Touch& sample) {
-    refresh();
+    update();
     if (fieldFinger == sample.id) {
         if (sample.isOver())
             fieldFinger.reset();
@@ -100,7 +100,7 @@ void DialogLayer::key(EditKey pressedKey) {
 }
 
 bool DialogLayer::wantsTyping() {
-    refresh();
+    update();
     return focused && dialogs.textField() != nullptr && dialogs.alert() == nullptr;
 }
 
@@ -108,7 +108,12 @@ void DialogLayer::edited() {
     dialogs.edit(editor.text());
 }
 
-bool DialogLayer::refresh() {
+bool DialogLayer::takeChanged() {
+    update();
+    return std::exchange(changed, false);
+}
+
+void DialogLayer::update() {
     const TextField* open = dialogs.textField();
     if (open != editing || (open != nullptr && open->text != editor.text())) {
         // A field that the game opens has the focus at once, with the caret after its text.
@@ -123,7 +128,8 @@ bool DialogLayer::refresh() {
 
     const Look now{dialogs.alert(), open, editor.text(), editor.caret(), focused, pressed};
     if (now == shown && (now.alert == nullptr || *now.alert == alertShown))
-        return false;
+        return;
+    changed = true;
     shown = now;
     alertShown = now.alert != nullptr ? *now.alert : Alert{};
     alertObjects.clear();
@@ -137,7 +143,6 @@ bool DialogLayer::refresh() {
     field.clear();
     std::ranges::transform(alertObjects, std::back_inserter(alert), itemOf);
     std::ranges::transform(fieldObjects, std::back_inserter(field), itemOf);
-    return true;
 }
 
 std::optional<Box> DialogLayer::fieldBox() const {

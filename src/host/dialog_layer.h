@@ -26,9 +26,9 @@ public:
     bool wantsTyping();
 
     /// Catches up with what the game opened or closed; true if the layer looks different since the last call.
-    bool refresh();
+    bool takeChanged();
 
-    /// Good until the next `refresh`. The field's items are to be clipped to its box.
+    /// Good until the layer next changes. The field's items are to be clipped to its box.
     const std::vector<DrawItem>& fieldItems() const { return field; }
     std::optional<Box> fieldBox() const;
     const std::vector<DrawItem>& alertItems() const { return alert; }
@@ -48,6 +48,7 @@ private:
         friend bool operator==(const Look&, const Look&) = default;
     };
 
+    void update();
     void edited();
     void layOutAlert(const Alert& open);
     void layOutField(const TextField& open);
@@ -66,6 +67,7 @@ private:
     int pressed = 0;
     std::optional<int> alertFinger;
     Look shown;
+    bool changed = false;
     Alert alertShown;
     /// Where the field's text begins, after sliding left to keep the caret in sight.
     double textLeft = 0;
