@@ -55,6 +55,7 @@ private:
     DisplayObject& addRect(std::vector<DisplayObject>& objects, Box box, Colour colour, double alpha = 1);
     DisplayObject& addText(std::vector<DisplayObject>& objects, std::string text, Point at, double size, Colour colour,
                            Point anchor);
+    static double fieldTextSize(const Box& box);
     int buttonAt(Point point) const;
     std::size_t caretAt(double x) const;
 
