@@ -27,7 +27,7 @@ export DISPLAY=:$number
 "$game" --saves "$work/saves" --store sandbox 2>"$work/game.log" &
 gamePid=$!
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Six Isles$' | head -n 1)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Six Isles$' | head -n 1) || true
 [[ -n $window ]] || { echo "no window appeared"; cat "$work/game.log"; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$window")"
 centreX=$((X + WIDTH / 2))
