@@ -1,10 +1,11 @@
 #pragma once
 
-#include "battle_fixture.h"
 #include "battle/enemy_driver.h"
 #include "battle/enemy_slot.h"
+#include "battle_fixture.h"
 
 #include <deque>
+#include <tuple>
 
 namespace isles {
 
@@ -55,6 +56,8 @@ struct EnemyFixture : testing::Test {
         world.dungeon = keys.size() == 1 ? DungeonCode{1, Tier::a} : DungeonCode{7, Tier::a};
         world.boss = keys.size() == 2;
         battle.main(run);
+        // The enemies have faded in and the sword hand has come.
+        engine.advance(1000ms);
         Encounter& encounter = *battle.encounter;
         int number = 1;
         for (const EnemyKey key : keys)
@@ -106,6 +109,36 @@ struct EnemyFixture : testing::Test {
         for (const ShownMarker& marker : markers())
             centres.push_back({std::round(marker.centre.x * 100) / 100, std::round(marker.centre.y * 100) / 100});
         return centres;
+    }
+
+    /// A marker expected at `at` from `from` until `until`, both counted from now.
+    struct TimedMark {
+        Point at;
+        Duration from;
+        Duration until;
+        double radius = 25;
+    };
+    /// Walks the clock through every moment a marker should appear or go, and compares the markers shown.
+    void expectTimeline(const std::vector<TimedMark>& marks) {
+        const Duration start = engine.now();
+        std::vector<Duration> moments{0ms};
+        for (const TimedMark& mark : marks)
+            moments.insert(moments.end(), {mark.from, mark.until - 1ms, mark.until});
+        std::ranges::sort(moments);
+        for (const Duration moment : moments) {
+            engine.advance(start + moment - engine.now());
+            std::vector<std::tuple<double, double, double>> expected;
+            for (const TimedMark& mark : marks)
+                if (mark.from <= moment && moment < mark.until)
+                    expected.emplace_back(mark.at.x, mark.at.y, mark.radius);
+            std::vector<std::tuple<double, double, double>> shown;
+            for (const ShownMarker& marker : markers())
+                shown.emplace_back(std::round(marker.centre.x * 100) / 100, std::round(marker.centre.y * 100) / 100,
+                                   marker.ringRadius);
+            std::ranges::sort(expected);
+            std::ranges::sort(shown);
+            EXPECT_EQ(shown, expected) << "at " << inMilliseconds(moment) << " ms";
+        }
     }
 
     void send(TouchPhase phase, Point at, int id = 1) { engine.touch({phase, id, at}); }
