@@ -78,21 +78,21 @@ struct EnemyFixture : testing::Test {
         enemy.enemyShadow.setPosition({x, near ? 355.0 : 265.0});
     }
 
-    /// The attack layer's markers, back to front.
+    /// The attack layer's markers, back to front, in the layer's own points: the scene's pulses do not move them.
     std::vector<ShownMarker> markers() const {
         std::vector<ShownMarker> shown;
-        std::vector<Box> rings;
+        std::vector<const DisplayObject*> rings;
         for (const DrawItem& item : engine.stage.drawList()) {
-            const Box box = item.bounds();
-            if (item.object->kind == ObjectKind::circle && item.object->colour == Colour{200, 0, 0})
-                shown.push_back({box.centre(), box.size().width / 2});
-            if (item.object->content == "images/hitCircle.png")
-                rings.push_back(box);
+            const DisplayObject& object = *item.object;
+            if (object.kind == ObjectKind::circle && object.colour == Colour{200, 0, 0})
+                shown.push_back({{object.x, object.y}, object.size.width / 2 * object.xScale});
+            if (object.content == "images/hitCircle.png")
+                rings.push_back(&object);
         }
         for (ShownMarker& marker : shown)
-            for (const Box& ring : rings)
-                if (distance(ring.centre(), marker.centre) < 1e-6)
-                    marker.ringRadius = ring.size().width / 2;
+            for (const DisplayObject* ring : rings)
+                if (distance({ring->x, ring->y}, marker.centre) < 1e-6)
+                    marker.ringRadius = ring->size.width / 2;
         return shown;
     }
     /// Every image of `file` that shows, by its bounds.
@@ -130,7 +130,8 @@ struct EnemyFixture : testing::Test {
             std::vector<std::tuple<double, double, double>> expected;
             for (const TimedMark& mark : marks)
                 if (mark.from <= moment && moment < mark.until)
-                    expected.emplace_back(mark.at.x, mark.at.y, mark.radius);
+                    expected.emplace_back(std::round(mark.at.x * 100) / 100, std::round(mark.at.y * 100) / 100,
+                                          mark.radius);
             std::vector<std::tuple<double, double, double>> shown;
             for (const ShownMarker& marker : markers())
                 shown.emplace_back(std::round(marker.centre.x * 100) / 100, std::round(marker.centre.y * 100) / 100,
