@@ -23,7 +23,7 @@ int decideEnemyCount(DungeonCode dungeon, bool isBossBattle, Random& random) {
     return std::ranges::count(singleEnemySteps, dungeon) > 0 ? 1 : random.between(1, 2);
 }
 
-Battle::Battle(Scope& gameScope, BattleServices given) : services(given), game(gameScope) {}
+Battle::Battle(Scope& gameScope, BattleServices given) : services(given), state(given.hero), game(gameScope) {}
 
 void Battle::initBattleGraphics() {
     if (!layers)

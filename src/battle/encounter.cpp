@@ -148,9 +148,14 @@ void Encounter::battleStart() {
 
 void Encounter::startInput() {
     stopInput();
-    state.input.forgetFingers();
+    resumeInput();
     slashListener = scope.onTouch([this](const Touch& touch) { return drawSlashLine(touch); });
     frameListener = scope.onFrame([this] { run(); });
+}
+
+void Encounter::resumeInput() {
+    state.input.forgetFingers();
+    hand.idleAni();
 }
 
 void Encounter::stopInput() {

@@ -15,21 +15,6 @@ namespace isles {
 /// The kind of chest that `generateRandomItem` opens.
 enum class LootMode { normal, boss, ultra, draw };
 
-/// The hero's consumables, as the battle HUD offers them.
-enum class Consumable { potion, staminaPotion, bomb };
-
-/// The hero's lasting profile, as far as a fight reads and spends it.
-class HeroProfile {
-public:
-    virtual ~HeroProfile() = default;
-
-    /// `playerStat`, with the worn items' bonuses and the skills that run.
-    virtual double stat(StatCode code) const = 0;
-    virtual int count(Consumable item) const = 0;
-    /// Takes one away and saves the new count at once.
-    virtual void spendOne(Consumable item) = 0;
-};
-
 /// The dungeon run that a fight is a step of, and the town it returns to.
 class World {
 public:

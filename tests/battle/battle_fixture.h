@@ -5,6 +5,7 @@
 #include "battle/encounter.h"
 #include "battle/hit_effects.h"
 #include "engine/engine_fixture.h"
+#include "support/memory_files.h"
 #include "ui/recording_audio.h"
 
 #include <algorithm>
@@ -13,27 +14,6 @@
 #include <vector>
 
 namespace isles {
-
-class RecordingConsole final : public Console {
-public:
-    void print(std::string_view line) override { lines.emplace_back(line); }
-
-    std::vector<std::string> lines;
-};
-
-/// The base player stats, and consumables that are counted and "saved".
-class FakeHero final : public HeroProfile {
-public:
-    double stat(StatCode code) const override { return stats.at(code); }
-    int count(Consumable item) const override { return counts.at(item); }
-    void spendOne(Consumable item) override { saved.push_back(--counts.at(item)); }
-
-    std::map<StatCode, double> stats{{StatCode::mHP, 500},    {StatCode::mSt, 100}, {StatCode::dmg, 30},
-                                     {StatCode::def, 3},      {StatCode::HPR, 0},   {StatCode::StR, 0.5},
-                                     {StatCode::crChance, 2}, {StatCode::crd, 2}};
-    std::map<Consumable, int> counts{{Consumable::potion, 6}, {Consumable::staminaPotion, 6}, {Consumable::bomb, 5}};
-    std::vector<int> saved;
-};
 
 /// A run's scene with a background and a travel bar, in a dungeon of the test's choice.
 class FakeWorld final : public World {
@@ -175,13 +155,18 @@ struct BattleFixture : testing::Test {
     SeededRandom random{20261230};
     RecordingConsole console;
     Page page = Page::free;
-    FakeHero hero;
+    MemoryFiles files;
+    SaveStore store{files, console};
+    /// A new player's: 6 potions, 6 stamina potions and 5 bombs.
+    Profile profile{store};
+    /// At level 0, with the base stats.
+    Hero hero{0};
     FakeWorld world;
     FakeAllies allies;
     FakeTown town;
     FakeEnemies enemies;
     FakeEnd end;
-    Battle battle{game, {random, console, sounds, music, page, hero, world, allies, town, enemies, end}};
+    Battle battle{game, {random, console, sounds, music, page, profile, hero, world, allies, town, enemies, end}};
     FightState& state = battle.state;
 };
 
