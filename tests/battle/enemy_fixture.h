@@ -178,13 +178,16 @@ struct EnemyFixture : testing::Test {
     SteeredRandom random{20261230};
     RecordingConsole console;
     Page page = Page::free;
-    FakeHero hero;
+    MemoryFiles files;
+    SaveStore store{files, console};
+    Profile profile{store};
+    Hero hero{0};
     FakeWorld world;
     FakeAllies allies;
     FakeTown town;
     EnemyBehaviour enemies;
     FakeEnd end;
-    Battle battle{game, {random, console, sounds, music, page, hero, world, allies, town, enemies, end}};
+    Battle battle{game, {random, console, sounds, music, page, profile, hero, world, allies, town, enemies, end}};
     FightState& state = battle.state;
 };
 
