@@ -239,7 +239,7 @@ bool teleports(const StepContext& step) {
 void fogTeleport(const StepContext& step, const Move& move) {
     Encounter& encounter = step.encounter;
     fogAppears(encounter);
-    encounter.life().after(move.length, [&encounter, number = step.number, move] {
+    encounter.specials.after(move.length, [&encounter, number = step.number, move] {
         const EnemySlot& slot = encounter.slot(number);
         if (!slot.enemySprite)
             return;
@@ -251,17 +251,19 @@ void fogTeleport(const StepContext& step, const Move& move) {
     });
 }
 
+// The fog lies on the game's own layers: its tweens are special effects of the encounter, which a win or "Leave"
+// ends before it hides the fog.
 void fogAppears(Encounter& encounter) {
     const EffectLayers& layers = *encounter.battle.layers;
-    encounter.life().tween(layers.fog1, fogFade).alpha(0.6);
-    encounter.life().tween(layers.fog2, fogFade).alpha(1);
+    encounter.specials.tween(layers.fog1, fogFade).alpha(0.6);
+    encounter.specials.tween(layers.fog2, fogFade).alpha(1);
     layers.bringFogToFront();
 }
 
 void fogDisappears(Encounter& encounter) {
     const EffectLayers& layers = *encounter.battle.layers;
-    encounter.life().tween(layers.fog1, fogFade).alpha(0);
-    encounter.life().tween(layers.fog2, fogFade).alpha(0);
+    encounter.specials.tween(layers.fog1, fogFade).alpha(0);
+    encounter.specials.tween(layers.fog2, fogFade).alpha(0);
 }
 
 } // namespace isles
