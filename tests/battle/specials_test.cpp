@@ -14,8 +14,9 @@ TEST(SpecialAttackDamage, TakesTheDefenceOffTheSpreadDamageAndStopsAtNothing) {
         int spread;
         double damage;
     };
-    for (const DamageCase hurt : {DamageCase{30, 3, 100, 27}, DamageCase{30, 3, 90, 24}, DamageCase{321.6, 3, 110, 350.76},
-                                  DamageCase{2, 3, 100, 0}, DamageCase{3, 3, 100, 0}}) {
+    for (const DamageCase hurt :
+         {DamageCase{30, 3, 100, 27}, DamageCase{30, 3, 90, 24}, DamageCase{321.6, 3, 110, 350.76},
+          DamageCase{2, 3, 100, 0}, DamageCase{3, 3, 100, 0}}) {
         SCOPED_TRACE(hurt.enemyDmg);
         EXPECT_NEAR(specialAttackDamage(hurt.enemyDmg, hurt.defence, hurt.spread), hurt.damage, 1e-9);
     }
