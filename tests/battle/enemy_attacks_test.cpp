@@ -1,4 +1,5 @@
 #include "battle/enemy_behaviour.h"
+#include "battle/markers.h"
 #include "enemy_fixture.h"
 
 namespace isles {
@@ -215,6 +216,55 @@ TEST_F(EnemyAttacks, ACounteringEnemyKilledMeanwhileStaysDead) {
     enemy.enemyState = EnemyState::dead;
     engine.advance(enemy.stats.enemyJumpingSpeed * 2);
     EXPECT_EQ(enemy.enemyState, EnemyState::dead);
+}
+
+TEST_F(EnemyAttacks, TheKindOfAMarkerSetsItsReachAndWhatABlockOfItDoes) {
+    struct KindCase {
+        MarkerKind kind;
+        double below;
+        bool blocked;
+        bool struggle;
+    };
+    for (const KindCase marker :
+         {KindCase{MarkerKind::plain, 40, false, false}, KindCase{MarkerKind::counter, 40, true, false},
+          KindCase{MarkerKind::power, 40, true, true}, KindCase{MarkerKind::power, 60, false, false}}) {
+        SCOPED_TRACE(markerRadius(marker.kind) + marker.below);
+        Encounter& encounter = encounterOf({enemy::sumo});
+        encounter.startInput();
+        blockAt({240, 200});
+        state.damageTaken = 0;
+        const int blocks = timesPlayed(SoundBank::blockSound);
+        spawnEnemyAttack(encounter, 500ms, {240, 200 + marker.below}, std::nullopt, marker.kind);
+        engine.advance(500ms);
+        EXPECT_EQ(timesPlayed(SoundBank::blockSound) > blocks, marker.blocked && !marker.struggle)
+            << "a blocked power charge is a struggle rather than a block";
+        EXPECT_EQ(state.damageTaken > 0, !marker.blocked);
+        EXPECT_EQ(state.playerState == PlayerState::powering, marker.struggle);
+        send(TouchPhase::ended, {0, 0}, 1);
+        send(TouchPhase::ended, {0, 0}, 2);
+        battle.clearFightEffects();
+    }
+}
+
+TEST_F(EnemyAttacks, AMarkerIsTestedWhereTheSwayingLayerHasCarriedIt) {
+    Encounter& encounter = encounterOf({enemy::ninjaGirl});
+    encounter.startInput();
+    blockAt({270, 210});
+    spawnEnemyAttack(encounter, 500ms, {270, 270}, std::nullopt);
+    encounter.enemyAttackLayer.setPosition({0, -60});
+    engine.advance(500ms);
+    EXPECT_EQ(timesPlayed(SoundBank::blockSound), 1);
+    EXPECT_DOUBLE_EQ(state.damageTaken, 0);
+}
+
+TEST_F(EnemyAttacks, BehindTheDefeatDialogEnemiesStillAttackButHurtNobody) {
+    Encounter& encounter = encounterOf({enemy::ninjaGirl});
+    standAt(encounter, 1, EnemyState::front, 240);
+    page = Page::gameOver;
+    stepOnce(*this, encounter, 1, {0, 100, 40, 30, -100});
+    EXPECT_EQ(markers().size(), 1U);
+    engine.advance(2s);
+    EXPECT_DOUBLE_EQ(state.damageTaken, 0);
 }
 
 } // namespace
