@@ -30,11 +30,15 @@ Duration windUp(const StepContext& step) {
 }
 
 /// Launches every mark of `volley` at once from `origin`, taking A plus its extra.
-void launchVolley(const StepContext& step, Point origin, std::span<const VolleyMark> volley, double rowRise = 0) {
-    for (const VolleyMark& mark : volley) {
-        const Point at = origin + Point{mark.offset.x, mark.offset.y * rowRise};
-        spawnEnemyAttack(step.encounter, step.slowed(windUp(step) + mark.extra), at, std::nullopt);
-    }
+void launchVolley(const StepContext& step, Point origin, std::span<const VolleyMark> volley) {
+    for (const VolleyMark& mark : volley)
+        spawnEnemyAttack(step.encounter, step.slowed(windUp(step) + mark.extra), origin + mark.offset, std::nullopt);
+}
+
+void launchFan(const StepContext& step, Point origin, std::span<const FanMark> fan, int rowRise) {
+    for (const FanMark& mark : fan)
+        spawnEnemyAttack(step.encounter, step.slowed(windUp(step) + mark.extra),
+                         origin + Point{mark.x, double(mark.row * rowRise)}, std::nullopt);
 }
 
 /// Launches each mark after its delay, from where the sprite stands then; a mark due once the enemies are gone is
@@ -65,11 +69,11 @@ void banditNear(const StepContext& step, int ox, int oy) {
         return;
     }
     if (step.slot.healthShare() >= belowHalf) {
-        launchVolley(step, origin, std::span(banditFan).first(banditFanFirstRow));
+        launchFan(step, origin, std::span(banditFan).first(banditFanFirstRow), 0);
         return;
     }
     const int rowRise = step.draw({-100, -40});
-    launchVolley(step, origin, banditFan, rowRise);
+    launchFan(step, origin, banditFan, rowRise);
     encounter.life().after(step.slowed(banditFanSecondSwing),
                            [&encounter, number = step.number, firstFrame = step.slowed(windUp(step))] {
                                attackAni(encounter, number, firstFrame);

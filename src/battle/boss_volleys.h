@@ -18,24 +18,31 @@ struct VolleyMark {
     Duration delay = 0ms;
 };
 
-/// The bandit's fan: one row swept left to right, and below half health two more, right to left and back again,
-/// a row's height `rowRise` above and below the first. Offsets are in rows: y 1 is one `rowRise`.
-inline constexpr std::array<VolleyMark, 15> banditFan{{
-    {{-100, 0}, 200ms},
-    {{-50, 0}, 250ms},
-    {{0, 0}, 300ms},
-    {{50, 0}, 350ms},
-    {{100, 0}, 400ms},
-    {{100, 1}, 700ms},
-    {{50, 1}, 750ms},
-    {{0, 1}, 800ms},
-    {{-50, 1}, 850ms},
-    {{-100, 1}, 900ms},
-    {{-100, -1}, 1200ms},
-    {{-50, -1}, 1250ms},
-    {{0, -1}, 1300ms},
-    {{50, -1}, 1350ms},
-    {{100, -1}, 1400ms},
+/// One marker of the bandit's fan: its x from the fan's origin, and its row, -1, 0 or 1 times the drawn row rise.
+struct FanMark {
+    double x;
+    int row;
+    Duration extra;
+};
+
+/// The bandit's fan: one row swept left to right, and below half health two more, right to left a row above and
+/// left to right a row below.
+inline constexpr std::array<FanMark, 15> banditFan{{
+    {-100, 0, 200ms},
+    {-50, 0, 250ms},
+    {0, 0, 300ms},
+    {50, 0, 350ms},
+    {100, 0, 400ms},
+    {100, 1, 700ms},
+    {50, 1, 750ms},
+    {0, 1, 800ms},
+    {-50, 1, 850ms},
+    {-100, 1, 900ms},
+    {-100, -1, 1200ms},
+    {-50, -1, 1250ms},
+    {0, -1, 1300ms},
+    {50, -1, 1350ms},
+    {100, -1, 1400ms},
 }};
 inline constexpr std::size_t banditFanFirstRow = 5;
 /// A second attack animation accompanies the later rows.
@@ -78,7 +85,7 @@ inline constexpr std::array<VolleyMark, 5> banditChargeBurst{{
     {{100, 0}, 200ms},
 }};
 
-/// The samurai's shot: the main marker, then a chain of four, each `chainStep` away from the one before. Its
+/// The samurai's shot: the main marker, then a chain of four, each a small drawn step from the one before. Its
 /// times are doubled, as every shot's.
 inline constexpr std::array<Duration, 5> samuraiShotChain{200ms, 250ms, 300ms, 350ms, 400ms};
 inline constexpr int samuraiShotFlashes = 5;
