@@ -189,7 +189,8 @@ TEST_F(SpecialAttacks, AWinClearsBombsWebAndStruggleAndNothingOfTheEncounterOutl
     EXPECT_DOUBLE_EQ(state.currentHP, 500);
 
     battle.encounter.close();
-    engine.advance(100ms);
+    // A whole second on, so that the HUD's own blinking stands where it stood before.
+    engine.advance(1000ms);
     EXPECT_EQ(engine.liveCounts(), before);
     EXPECT_DOUBLE_EQ(battle.layers->fog1.alpha(), 0);
 }
