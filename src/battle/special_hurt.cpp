@@ -15,11 +15,9 @@ void hurtBySpecialAttack(Encounter& encounter, Point at) {
     if (battle.services.currentPage != Page::battle)
         return;
     encounter.pulseScene(1.06);
-    if (battle.layers)
-        battle.layers->showLayer(battle.layers->redFlash, 0.3);
+    battle.showLayer(&EffectLayers::redFlash, 0.3);
     spawnSplash(encounter.life(), at, SplashColour::red);
-    if (battle.layers)
-        battle.layers->showLayer(battle.layers->bloodSplash, 1);
+    battle.showLayer(&EffectLayers::bloodSplash, 1);
 
     const int spread = battle.services.random.between(90, 110);
     FightState& state = encounter.state;
