@@ -207,6 +207,30 @@ TEST_F(EnemyAttacks, AnEscapeAboveTheOddsJumpsBackToTheLane) {
     EXPECT_EQ(stepsTaken(), 1);
 }
 
+TEST_F(EnemyAttacks, SlotTwoCountersNearerTheMiddleWithASlowerShadowAndJumpsBackToItsLane) {
+    Encounter& encounter = encounterOf({enemy::ninjaGirl, enemy::ninjaGirl});
+    standAt(encounter, 1, EnemyState::back, 140);
+    standAt(encounter, 2, EnemyState::front, 340);
+    EnemySlot& enemy = encounter.slot(2);
+    const Duration jump = enemy.stats.enemyJumpingSpeed;
+    random.tell({1, 220, -180});
+    enemyEscape(encounter, 2);
+    enemy.enemyMoveTimer.cancel();
+    EXPECT_EQ(markerCentres(), (std::vector<Point>{{220, 120}}));
+    engine.advance(jump);
+    EXPECT_EQ(enemy.feet(), (Point{220, 370}));
+    EXPECT_DOUBLE_EQ(enemy.enemyShadow.x(), 280) << "halfway, over twice the jump";
+    engine.advance(jump);
+    EXPECT_DOUBLE_EQ(enemy.enemyShadow.x(), 220);
+
+    standAt(encounter, 2, EnemyState::front, 200);
+    random.tell({100});
+    enemyEscape(encounter, 2);
+    engine.advance(jump);
+    EXPECT_EQ(enemy.feet(), (Point{320, 280}));
+    EXPECT_EQ(enemy.enemyShadow.position(), (Point{320, 265}));
+}
+
 TEST_F(EnemyAttacks, ACounteringEnemyKilledMeanwhileStaysDead) {
     Encounter& encounter = encounterOf({enemy::ninjaGirl});
     standAt(encounter, 1, EnemyState::front, 300);
