@@ -13,10 +13,7 @@ namespace {
 
 using enum AttackType;
 
-constexpr double attackLine = 300;
-constexpr Duration windUpMargin = 200ms;
-/// The geisha's attacks fly from the middle of the stage, the draws shrunk to a few points.
-constexpr Point stageMiddle{240, 160};
+/// The geisha's attacks fly at the middle of the stage, the draws shrunk to a few points.
 constexpr double geishaShrink = 60;
 constexpr Duration geishaFirstFrame = 1ms;
 constexpr double sumoReach = 15;
@@ -87,7 +84,7 @@ void samuraiNear(const StepContext& step, int ox, int oy) {
 
 void geishaShot(const StepContext& step, int ox, int oy) {
     attackAni(step.encounter, step.number, geishaFirstFrame);
-    const Point at = stageMiddle + Point{ox / geishaShrink, oy / geishaShrink};
+    const Point at = stageCentre + Point{ox / geishaShrink, oy / geishaShrink};
     spawnEnemyAttack(step.encounter, step.slowed((windUp(step) + windUpMargin) * 2), at,
                      step.slot.type.enemyBulletFileName);
 }
@@ -124,7 +121,7 @@ void spiderBossShot(const StepContext& step) {
             encounter.life().after(step.slowed(web.delay), launch);
     }
     encounter.battle.services.sounds.play(SoundBank::enemyAttackSound);
-    const Node bigWeb = encounter.enemyAttackLayer.addImage("images/bigWeb.png", stageSize, stageMiddle).setAlpha(0);
+    const Node bigWeb = encounter.enemyAttackLayer.addImage("images/bigWeb.png", stageSize, stageCentre).setAlpha(0);
     const Duration fade = step.slowed(bigWebFade);
     encounter.life().tween(bigWeb, fade).alpha(1);
     encounter.life().tween(bigWeb, fade).delay(fade).alpha(0);
@@ -197,7 +194,7 @@ bool bossShot(const StepContext& step, Point main) {
     if (step.isBoss(samuraiBoss)) {
         samuraiShot(step, main);
     } else if (step.isBoss(geishaBoss)) {
-        geishaShot(step, int(main.x - stageMiddle.x), int(main.y - stageMiddle.y));
+        geishaShot(step, int(main.x - stageCentre.x), int(main.y - stageCentre.y));
         step.encounter.battle.services.sounds.play(SoundBank::enemyAttackSound);
     } else if (step.isBoss(spiderBoss)) {
         spiderBossShot(step);

@@ -10,12 +10,6 @@ namespace {
 
 using enum AttackType;
 
-constexpr double middle = 240;
-constexpr Point stageMiddle{240, 160};
-/// A near attack or a charge lands this far above the near line.
-constexpr double attackLine = 300;
-constexpr Duration windUpMargin = 200ms;
-
 constexpr DrawRange direction{-1, 1};
 constexpr DrawRange pace{50, 150};
 constexpr DrawRange percent{1, 100};
@@ -44,16 +38,17 @@ bool charges(AttackType type, const SlotNumbers& numbers) {
     }
 }
 
-double heightOffset(AttackType type, const SlotNumbers& numbers, Random& random) {
+double heightOffset(const StepContext& step) {
+    const AttackType type = step.slot.type.enemyAttackType;
     if (type == spider || type == championSpider)
-        return random.between(0, 1) == 0 ? 0 : -180;
-    if (type == samuraiBoss && numbers.bossPatterns)
-        return random.between(-120, 0);
+        return step.draw({0, 1}) == 0 ? 0 : -180;
+    if (step.isBoss(samuraiBoss))
+        return step.draw({-120, 0});
     return 0;
 }
 
 double sideTarget(const StepContext& step, const SideTargets& targets) {
-    return step.draw(step.slot.feet().x > middle ? targets.fromRight : targets.fromLeft);
+    return step.draw(step.slot.feet().x > stageCentre.x ? targets.fromRight : targets.fromLeft);
 }
 
 void nearAttack(const StepContext& step) {
@@ -94,7 +89,7 @@ void shootExtra(const StepContext& step, Point& at, const DrawRange (&spread)[2]
 
 void shoot(const StepContext& step) {
     EnemySlot& slot = step.slot;
-    const Point main = stageMiddle + Point{double(step.draw(shotSpreadX)), double(step.draw(shotSpreadY))};
+    const Point main = stageCentre + Point{double(step.draw(shotSpreadX)), double(step.draw(shotSpreadY))};
     if (bossShot(step, main))
         return;
     const Duration windUp = slot.stats.enemyAttackSpeed;
@@ -111,13 +106,13 @@ void shoot(const StepContext& step) {
             shootExtra(step, extra, both3Spread, time);
 }
 
+} // namespace
+
 void armNextStep(Encounter& encounter, int number, Duration pause) {
     EnemySlot& slot = encounter.slot(number);
     slot.enemyMoveTimer.cancel();
     slot.enemyMoveTimer = encounter.life().after(pause, [&encounter, number] { moveEnemy(encounter, number); });
 }
-
-} // namespace
 
 Duration StepContext::slowed(Duration time) const {
     return encounter.state.slowed(time);
@@ -132,7 +127,7 @@ int StepContext::draw(DrawRange range) const {
 }
 
 double laneCentre(const Encounter& encounter, int number) {
-    return encounter.enemiesAlive >= 2 ? numbersOf(number).laneWithTwo : middle;
+    return encounter.enemiesAlive >= 2 ? numbersOf(number).laneWithTwo : stageCentre.x;
 }
 
 void sendBehind(const EnemySlot& slot) {
@@ -178,12 +173,11 @@ void moveEnemy(Encounter& encounter, int number) {
     StepContext step{encounter, number, slot, numbersOf(number)};
     if (step.numbers.bossPatterns && throwsBombs(slot))
         throwBombs(step);
-    Random& random = encounter.battle.services.random;
     step.d = step.draw(direction);
     const int p = step.draw(pace);
     step.r = step.draw(percent);
     const AttackType type = slot.type.enemyAttackType;
-    step.h = heightOffset(type, step.numbers, random);
+    step.h = heightOffset(step);
     step.lane = laneCentre(encounter, number);
     const Duration jump = step.slowed(slot.stats.enemyJumpingSpeed);
     Duration pause = step.slowed(slot.stats.enemyMovingSpeed * p / 100);

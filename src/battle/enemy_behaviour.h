@@ -14,6 +14,8 @@ struct EnemySlot;
 void moveEnemy(Encounter& encounter, int slot);
 /// `enemyEscape`: the player's hits have used up the escape count, and the enemy counters or jumps back.
 void enemyEscape(Encounter& encounter, int slot);
+/// Replaces the slot's pending step with one after `pause`.
+void armNextStep(Encounter& encounter, int slot, Duration pause);
 
 /// Where one step stands: its draws, and the numbers of its slot.
 struct StepContext {

@@ -27,6 +27,11 @@ struct Depth {
 inline constexpr Depth farDepth{280, 0.65, 265, 0.7, 0.08};
 inline constexpr Depth nearDepth{370, 1, 355, 1.5, 0.2};
 
+/// Near attacks, charges and counters strike this far down the stage, less the rise drawn for them.
+inline constexpr double attackLine = 300;
+/// A marker lasts this much beyond the wind-up, so that the attack frame shows before it lands.
+inline constexpr Duration windUpMargin = 200ms;
+
 /// The shadow's ellipse at a depth.
 struct ShadowScale {
     double x;

@@ -8,19 +8,12 @@ namespace {
 
 constexpr DrawRange percent{1, 100};
 constexpr DrawRange counterRise{-180, -90};
-constexpr double attackLine = 300;
 /// The counter strikes three quarters into its jump, and its first attack frame is a mere flicker.
 constexpr double counterStrikeShare = 0.75;
 constexpr Duration counterFirstFrame = 10ms;
 constexpr Duration moveFrameDelay = 10ms;
 constexpr Duration afterCounter = 300ms;
 constexpr Duration afterJumpBack = 500ms;
-
-void armStep(Encounter& encounter, int number, Duration pause) {
-    EnemySlot& slot = encounter.slot(number);
-    slot.enemyMoveTimer.cancel();
-    slot.enemyMoveTimer = encounter.life().after(pause, [&encounter, number] { moveEnemy(encounter, number); });
-}
 
 void moveFrameSoon(const StepContext& step) {
     step.encounter.life().after(step.slowed(moveFrameDelay),
@@ -33,7 +26,7 @@ void counter(const StepContext& step) {
     const int number = step.number;
     sendOtherBehind(encounter, number);
     const SideTargets& targets = step.numbers.counter;
-    const double target = step.draw(slot.feet().x > 240 ? targets.fromRight : targets.fromLeft);
+    const double target = step.draw(slot.feet().x > stageCentre.x ? targets.fromRight : targets.fromLeft);
     const int cy = step.draw(counterRise);
     const Duration jump = step.slowed(slot.stats.enemyJumpingSpeed);
     playMove(encounter, slot, counterJump(target, jump, step.numbers.counterShadowJumps));
@@ -48,7 +41,7 @@ void counter(const StepContext& step) {
         attackAni(encounter, number, counterFirstFrame);
         striking.enemyState = EnemyState::front;
     });
-    armStep(encounter, number, jump + step.slowed(afterCounter));
+    armNextStep(encounter, number, jump + step.slowed(afterCounter));
 }
 
 void jumpAway(const StepContext& step) {
@@ -57,7 +50,7 @@ void jumpAway(const StepContext& step) {
     sendBehind(slot);
     const Duration jump = step.slowed(slot.stats.enemyJumpingSpeed);
     performMove(step, escapeJumpBack(step.lane, jump));
-    armStep(step.encounter, step.number, jump + step.slowed(afterJumpBack));
+    armNextStep(step.encounter, step.number, jump + step.slowed(afterJumpBack));
     moveFrameSoon(step);
 }
 
