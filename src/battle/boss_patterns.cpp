@@ -43,9 +43,9 @@ void launchFan(const StepContext& step, Point origin, std::span<const FanMark> f
 void launchFollowing(const StepContext& step, std::span<const VolleyMark> volley, Point shift) {
     Encounter& encounter = step.encounter;
     const int number = step.number;
-    const Duration time = step.slowed(windUp(step) + volley.front().extra);
     for (const VolleyMark& mark : volley) {
-        const auto launch = [&encounter, number, time, offset = mark.offset + shift] {
+        const auto launch = [&encounter, number, time = step.slowed(windUp(step) + mark.extra),
+                             offset = mark.offset + shift] {
             const EnemySlot& slot = encounter.slot(number);
             if (slot.enemySprite)
                 spawnEnemyAttack(encounter, time, slot.feet() + offset, std::nullopt);
