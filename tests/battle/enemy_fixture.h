@@ -147,6 +147,15 @@ struct EnemyFixture : testing::Test {
         send(TouchPhase::began, at, id);
         send(TouchPhase::ended, at, id);
     }
+    /// One finger from `from` to `to` in `steps` moves, 10 ms apart, then lifted.
+    void swipe(Point from, Point to, int steps = 4, int id = 1) {
+        send(TouchPhase::began, from, id);
+        for (int step = 1; step <= steps; ++step) {
+            engine.advance(10ms);
+            send(TouchPhase::moved, from + (to - from) * (static_cast<double>(step) / steps), id);
+        }
+        send(TouchPhase::ended, to, id);
+    }
     void taps(int count) {
         for (int each = 0; each < count; ++each)
             tap();

@@ -1,5 +1,7 @@
 #include "enemy_fixture.h"
 
+#include <set>
+
 namespace isles {
 namespace {
 
@@ -36,6 +38,34 @@ TEST_F(EnemyLifetime, AMinuteOfEachKindOfFightLeavesNothingBehindOnceItEnds) {
         EXPECT_DOUBLE_EQ(battle.layers->fog1.alpha(), 0);
         EXPECT_DOUBLE_EQ(battle.layers->fog2.alpha(), 0);
     }
+}
+
+TEST_F(EnemyLifetime, SwipesWearARealEnemyDownThroughItsMovesAndOnceDeadItActsNoMore) {
+    world.dungeon = {1, Tier::a};
+    battle.main(run);
+    engine.advance(1200ms);
+    tap(stageCentre);
+    ASSERT_EQ(page, Page::battle);
+    Encounter& encounter = *battle.encounter;
+    const EnemySlot& enemy = encounter.slot(1);
+    state.damageTakenFactor = 0;
+    std::set<EnemyState> seen;
+    for (int turn = 0; turn < 3000 && end.deaths.empty(); ++turn) {
+        seen.insert(enemy.enemyState);
+        if (enemy.enemyState == EnemyState::front) {
+            const Point box = enemy.enemyPhysics.bounds().centre();
+            swipe(box + Point{-60, 0}, box + Point{60, 0}, 2);
+        }
+        engine.advance(100ms);
+    }
+    ASSERT_EQ(end.deaths, (std::vector<int>{1}));
+    EXPECT_TRUE(seen.contains(EnemyState::back) && seen.contains(EnemyState::front));
+
+    engine.advance(5s);
+    random.asked.clear();
+    engine.advance(20s);
+    EXPECT_EQ(stepsTaken(), 0);
+    EXPECT_TRUE(markers().empty());
 }
 
 } // namespace
