@@ -49,6 +49,16 @@ TEST_F(EnemyAttacks, NearAttacksOfBothSlotsRiseByTheirOwnRanges) {
     expectTimeline({{{100, 140}, 0ms, time}, {{380, 320}, 0ms, time}});
 }
 
+TEST_F(EnemyAttacks, TheSlowSkillDoublesTheMarkersLaunchedWhileItRuns) {
+    Encounter& encounter = encounterOf({enemy::ninjaGirl});
+    standAt(encounter, 1, EnemyState::back, 240);
+    const Duration windUp = encounter.slot(1).stats.enemyAttackSpeed;
+    stepOnce(*this, encounter, 1, {0, 100, 30, 0, 0});
+    state.enemySlowFactor = 2;
+    stepOnce(*this, encounter, 1, {0, 100, 30, 100, 0});
+    expectTimeline({{{240, 160}, 0ms, (windUp + 200ms) * 2}, {{340, 160}, 0ms, (windUp + 200ms) * 4}});
+}
+
 TEST_F(EnemyAttacks, NoNearAttackFromAChargerOrFromAnEnemyHitSinceItsLastStep) {
     Encounter& encounter = encounterOf({enemy::recruit});
     standAt(encounter, 1, EnemyState::front, 240);
