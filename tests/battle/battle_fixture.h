@@ -64,6 +64,7 @@ public:
         note("move", slot, inMilliseconds(encounter.life().now()));
     }
     void hitAni(Encounter& /*encounter*/, int slot) override { note("hit", slot); }
+    void dieAni(Encounter& /*encounter*/, int slot) override { note("die", slot); }
     void enemyEscape(Encounter& /*encounter*/, int slot) override { note("escape", slot); }
     void spawnPower(Encounter& /*encounter*/) override { calls.emplace_back("power"); }
     void spawnWeb(Encounter& /*encounter*/) override { calls.emplace_back("web"); }
