@@ -225,7 +225,7 @@ void blossom(Canvas& c, Dice& dice, double x, double y, double s) {
 }
 
 void foreground(Canvas& c, Dice& dice) {
-    blossom(c, dice, 350, 228, 1.5);
+    blossom(c, dice, 196, 232, 1.3);
     stoneLantern(c, 176, 262, .9, mix(wisteria, asagi, .45), .6);
     stoneLantern(c, 318, 252, .75, mix(wisteria, asagi, .45), .6);
     for (int k = 0; k < 26; ++k) {
