@@ -77,7 +77,7 @@ void mouth(Canvas& c, const FaceStyle& f, Mood mood) {
 } // namespace
 
 void headSkin(Canvas& c, const FaceStyle& f) {
-    const Look flesh{.fill = f.skin, .ink = 1.2, .shadow = 4, .rim = 1, .line = skinLine, .light = washi, .dark = .22};
+    const Look flesh{.fill = f.skin, .ink = 1.2, .shadow = 5, .rim = 1.2, .line = skinLine, .light = washi, .dark = .3};
     c.shape("-7,18! 7,18! 8,40! -8,40!", flesh);
     for (double s : {-1.0, 1.0}) {
         auto side = c.flip(s);
