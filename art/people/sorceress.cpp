@@ -35,6 +35,11 @@ Figure sorceress() {
     };
     f.head = [](Canvas& c) { headSkin(c, {.skin = mix(skin, washi, .3), .jaw = .9}); };
     f.face = [](Canvas& c, Mood m) {
+        // Violet paint on the lids, swept out past the corners of her eyes.
+        for (double side : {-1.0, 1.0}) {
+            auto flip = c.flip(side);
+            c.brush("5,-4 10,-5.6 16,-5", 3.2, wisteria, m == Mood::happy ? .35 : .55, .6);
+        }
         features(c,
                  {.iris = wisteria,
                   .lips = crimson,
