@@ -116,10 +116,10 @@ void decorate(Canvas& c, int isle, Dice& dice) {
                 tinyHouse(c, p.x, p.y, .9, mix(indigo, night, .3));
         break;
     case Ground::town:
-        for (Vec p : freeSpots(isle, dice, 12, .2)) {
-            tinyHouse(c, p.x, p.y, dice.uniform(.8, 1), dice.chance(.3) ? crimson : mix(indigo, night, .4));
+        for (Vec p : freeSpots(isle, dice, 15, .2)) {
+            tinyHouse(c, p.x, p.y, dice.uniform(1.2, 1.45), dice.chance(.3) ? crimson : mix(indigo, night, .4));
             if (dice.chance(.3))
-                c.dot(p.x + 6, p.y - 3, 1.4, vermilion);
+                paperLantern(c, p.x + 9, p.y - 9, 1.6, vermilion);
         }
         break;
     case Ground::forest:
