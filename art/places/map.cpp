@@ -196,7 +196,15 @@ void seaMap(Canvas& c, int isle) {
     const IsleLook& l = lookOf(isle);
     c.fillAll(Paint::down({{0, mix(l.deep, l.shallow, .35)}, {1, l.deep}}));
     c.fillAll(Paint::textile(Textile::waves, mix(l.deep, washi, .18), 2.4), .5);
-    ripples(c, dice, 0, 510, 0, 338, mix(l.shallow, washi, .5), mix(l.deep, sumi, .3), 16);
+    // Seen from above, the swell runs in even rows of little crests.
+    for (double y = 6; y < 338; y += 13)
+        for (double x = -dice.uniform(0, 30); x < 510; x += dice.uniform(38, 64)) {
+            const double w = dice.uniform(10, 18);
+            c.brush(
+                Strokes(Outline(
+                    {{x, y}, {x + w * .5, y - 2.4}, {x + w, y - 3.4, true}, {x + w * 1.3, y - 1}, {x + w * 1.8, y}})),
+                1.3, dice.chance(.6) ? mix(l.shallow, washi, .5) : mix(l.deep, sumi, .3), .8, .5);
+        }
 }
 
 // One dungeon on the map: a little keep on a stone base, its stars at its foot.
