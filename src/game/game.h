@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/platform.h"
 #include "engine/scope.h"
+#include "profile/progress.h"
 
 namespace isles {
 
@@ -14,6 +15,7 @@ public:
 private:
     Platform& platform;
     Scope scope;
+    Progress progress;
     /// Borders the stage on every side, so that nothing outside it shows in a letterboxed window.
     Node screenFrame;
 };

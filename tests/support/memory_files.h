@@ -1,0 +1,211 @@
+#pragma once
+
+#include "engine/console.h"
+#include "engine/files.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace isles {
+
+/// What a crash leaves of what was not yet on the disk.
+struct CrashOutcome {
+    /// Whether the names made, renamed or removed since the folder was last synced are kept.
+    bool namesKept = true;
+    enum class Content { kept, old, empty, torn };
+    /// What becomes of the text of a file written since it was last synced.
+    Content content = Content::kept;
+};
+
+/// Every outcome, for tests that must hold whatever the disk keeps.
+inline std::vector<CrashOutcome> everyCrashOutcome() {
+    std::vector<CrashOutcome> outcomes;
+    for (const bool namesKept : {true, false})
+        for (const auto content : {CrashOutcome::Content::kept, CrashOutcome::Content::old,
+                                   CrashOutcome::Content::empty, CrashOutcome::Content::torn})
+            outcomes.push_back({namesKept, content});
+    return outcomes;
+}
+
+/// A folder in memory that keeps, like a disk, what is synced apart from what is merely written. It can be made to
+/// crash at its Nth operation, or to fail from its Nth on, so that a test can stop the game anywhere.
+class MemoryFiles final : public Files {
+public:
+    /// Thrown by the operation at which the game crashes.
+    struct Crash {};
+
+    FileRead read(const std::string& name) override {
+        if (next() != Step::go || unreadable.contains(name))
+            return {FileStatus::unreadable, {}};
+        const auto found = names.find(name);
+        if (found == names.end())
+            return {FileStatus::missing, {}};
+        return {FileStatus::ok, files.at(found->second).text};
+    }
+
+    bool write(const std::string& name, std::string_view text) override {
+        if (readOnly)
+            return false;
+        const Step step = next(Step::crash);
+        // A write cut off by a full disk leaves a part behind.
+        store(name, step == Step::fail ? text.substr(0, text.size() / 2) : text);
+        return step != Step::fail && crashed();
+    }
+
+    bool sync(const std::string& name) override {
+        const auto found = names.find(name);
+        if (next() != Step::go || readOnly || found == names.end())
+            return false;
+        File& file = files.at(found->second);
+        file.synced = file.text;
+        file.dirty = false;
+        return true;
+    }
+
+    bool rename(const std::string& from, const std::string& to) override {
+        if (next(Step::crash) == Step::fail || readOnly)
+            return false;
+        const auto found = names.find(from);
+        if (found == names.end())
+            return !crashed();
+        names[to] = found->second;
+        names.erase(from);
+        return crashed();
+    }
+
+    bool syncFolder() override {
+        if (next() != Step::go || readOnly)
+            return false;
+        syncedNames = names;
+        return true;
+    }
+
+    bool remove(const std::string& name) override {
+        if (next(Step::crash) == Step::fail || readOnly)
+            return false;
+        const bool removed = names.erase(name) == 1;
+        return crashed() && removed;
+    }
+
+    std::vector<std::string> list() override {
+        if (next() != Step::go)
+            return {};
+        std::vector<std::string> listed;
+        for (const auto& entry : names)
+            listed.push_back(entry.first);
+        return listed;
+    }
+
+    /// The Nth operation from now crashes the game. A write, rename or removal in flight may still take effect, as
+    /// far as a change that is not synced can; a read or a sync does not.
+    void crashAt(int count) { crashPoint = done + count; }
+    /// The Nth operation from now and every later one fail.
+    void failFrom(int count) { failPoint = done + count; }
+    /// Reading still works; nothing else does.
+    void makeReadOnly() { readOnly = true; }
+    int operations() const { return done; }
+
+    /// The folder as the game finds it when it starts again after the crash.
+    MemoryFiles restarted(CrashOutcome outcome) const {
+        MemoryFiles after;
+        after.unreadable = unreadable;
+        const auto& kept = outcome.namesKept ? names : syncedNames;
+        for (const auto& [name, id] : kept) {
+            const File& file = files.at(id);
+            after.put(name, file.dirty ? survivor(file, outcome.content) : file.text);
+        }
+        return after;
+    }
+    /// The folder as the game finds it when it starts again on a healthy disk, with nothing lost.
+    MemoryFiles healed() const { return restarted({}); }
+
+    /// A file that lies on the disk already.
+    void put(const std::string& name, std::string_view text) {
+        store(name, text);
+        File& file = files.at(names.at(name));
+        file.synced = file.text;
+        file.dirty = false;
+        syncedNames = names;
+    }
+    void makeUnreadable(const std::string& name) { unreadable.insert(name); }
+    std::optional<std::string> text(const std::string& name) const {
+        const auto found = names.find(name);
+        if (found == names.end())
+            return std::nullopt;
+        return files.at(found->second).text;
+    }
+    std::size_t fileCount() const { return names.size(); }
+
+private:
+    struct File {
+        std::string text;
+        std::string synced;
+        bool dirty = false;
+    };
+
+    static std::string survivor(const File& file, CrashOutcome::Content content) {
+        switch (content) {
+        case CrashOutcome::Content::kept:
+            return file.text;
+        case CrashOutcome::Content::old:
+            return file.synced;
+        case CrashOutcome::Content::empty:
+            return {};
+        case CrashOutcome::Content::torn:
+            return file.text.substr(0, file.text.size() / 2);
+        }
+        return {};
+    }
+
+    enum class Step { go, fail, crash };
+
+    /// Counts the operation. Throws at the crash unless the operation is one that may still take effect, which
+    /// then ends by calling `crashed`.
+    Step next(Step atCrash = Step::go) {
+        ++done;
+        if (done == crashPoint) {
+            if (atCrash != Step::crash)
+                throw Crash{};
+            crashing = true;
+            return Step::crash;
+        }
+        return failPoint > 0 && done >= failPoint ? Step::fail : Step::go;
+    }
+    bool crashed() const {
+        if (crashing)
+            throw Crash{};
+        return true;
+    }
+
+    void store(const std::string& name, std::string_view text) {
+        auto found = names.find(name);
+        if (found == names.end())
+            found = names.emplace(name, nextId++).first;
+        File& file = files[found->second];
+        file.text = std::string(text);
+        file.dirty = true;
+    }
+
+    std::map<std::string, int> names;
+    std::map<std::string, int> syncedNames;
+    std::map<int, File> files;
+    std::set<std::string> unreadable;
+    int nextId = 0;
+    int done = 0;
+    int crashPoint = 0;
+    int failPoint = 0;
+    bool crashing = false;
+    bool readOnly = false;
+};
+
+/// Keeps every line the game prints.
+struct RecordingConsole final : Console {
+    void print(std::string_view line) override { lines.emplace_back(line); }
+
+    std::vector<std::string> lines;
+};
+
+} // namespace isles
