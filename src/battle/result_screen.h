@@ -40,6 +40,9 @@ public:
 
     Node group;
     Node okButton;
+    std::optional<ExpBlock> hero;
+    /// One block per party slot, an empty slot's dimmed.
+    std::array<std::optional<ExpBlock>, 3> party;
 
 private:
     void buildHero();
@@ -54,8 +57,6 @@ private:
     HeroRecords records;
     FightSummary fight;
     Callback closed;
-    std::optional<ExpBlock> hero;
-    std::array<std::optional<ExpBlock>, 3> party;
     Task okPress;
 };
 
