@@ -171,6 +171,14 @@ struct FightFixture : testing::Test {
         return shown;
     }
     bool shows(const std::string& text) const { return std::ranges::count(texts(), text) > 0; }
+    /// The alpha of each visible image of this file, as it is drawn.
+    std::vector<double> imageAlphas(const std::string& file) const {
+        std::vector<double> alphas;
+        for (const DrawItem& item : engine.stage.drawList())
+            if (item.object->kind == ObjectKind::image && item.object->content == file && item.alpha > 0)
+                alphas.push_back(item.alpha);
+        return alphas;
+    }
 
     /// Taps the middle of a button of a dialog.
     void press(Node button) { tap(button.bounds().centre()); }

@@ -118,5 +118,68 @@ INSTANTIATE_TEST_SUITE_P(
         StepsCase{"IntoTheTopLevel", 1920800, 50000, {"1960200", "1970800"}, 99, {"HP: 3649 >>> 3722"}, "EXP: MAX", 1}),
     [](const testing::TestParamInfo<StepsCase>& each) { return each.param.name; });
 
+TEST_F(VictoryTest, EachAllyOfThePartyCountsTheSameGainAndFinishesAfterTheOk) {
+    allies.party[1] = {.petIndex = 4, .petsExp = 0};
+    allies.party[3] = {.petIndex = 10, .petsExp = 50};
+    winFight(1000);
+    engine.advance(1600ms);
+    ASSERT_TRUE(ending.resultScreen);
+    const ResultScreen& screen = *ending.resultScreen;
+    EXPECT_FALSE(screen.party[1]->expText) << "an empty slot shows its circles alone";
+    EXPECT_THAT(imageAlphas("images/outerMagicCircle.png"), testing::UnorderedElementsAre(1, 1, 0.3, 1));
+
+    // The hero's three steps end at 3200 ms; the first ally's four at 4300 ms, after the OK.
+    engine.advance(2200ms);
+    EXPECT_TRUE(shows("Lv. 2"));
+    engine.advance(1000ms);
+    press(screen.okButton);
+    engine.advance(300ms);
+    EXPECT_FALSE(ending.resultScreen);
+    engine.advance(2000ms);
+    EXPECT_THAT(allies.saved[1], ElementsAre(100, 400, 900, 1000));
+    EXPECT_THAT(allies.saved[3], ElementsAre(100, 400, 900, 1050));
+    EXPECT_FALSE(allies.saved.contains(2));
+}
+
+TEST_F(VictoryTest, TwoEnemiesEndTheFightOnlyWhenBothAreDead) {
+    world.dungeon = DungeonCode{7, Tier::a};
+    world.boss = true;
+    Encounter& encounter = startFight();
+    engine.advance(900ms);
+    hero.playerStat[StatCode::dmg] = 100000;
+    slash(2);
+    engine.advance(2000ms);
+    EXPECT_TRUE(encounter.slot(2).isDead());
+    EXPECT_EQ(encounter.enemiesAlive, 1);
+    EXPECT_EQ(currentPage, Page::battle);
+    EXPECT_FALSE(ending.resultScreen);
+    EXPECT_EQ(encounter.slot(2).enemySprite.alpha(), 0) << "the dead enemy has faded";
+
+    slash(1);
+    engine.advance(1600ms);
+    EXPECT_EQ(currentPage, Page::free);
+    ASSERT_TRUE(ending.resultScreen);
+    EXPECT_THAT(enemies.dead, ElementsAre(2, 1));
+
+    engine.advance(1000ms);
+    press(ending.resultScreen->okButton);
+    engine.advance(300ms);
+    ASSERT_TRUE(ending.chest);
+    engine.advance(500ms);
+    EXPECT_THAT(imageAlphas("images/goldenChest.png"), ElementsAre(1));
+    tap(ending.chest->image.bounds().centre());
+    EXPECT_THAT(world.loot, ElementsAre(std::pair{DungeonCode{7, Tier::a}, LootMode::boss}));
+}
+
+TEST_F(VictoryTest, ASecondDeathOfOneSlotDoesNothing) {
+    world.dungeon = DungeonCode{7, Tier::a};
+    world.boss = true;
+    Encounter& encounter = startFight();
+    ending.enemyDie(encounter, 2);
+    ending.enemyDie(encounter, 2);
+    EXPECT_EQ(encounter.enemiesAlive, 1);
+    EXPECT_THAT(enemies.dead, ElementsAre(2));
+}
+
 } // namespace
 } // namespace isles
