@@ -126,6 +126,7 @@ TEST_F(DefeatTest, CrystalsBoughtThroughTheOfferCountAtOnce) {
 }
 
 TEST_F(DefeatTest, LeavingGoesBackToTownWithoutTheRunsGold) {
+    const LiveCounts beforeTheFight = engine.liveCounts();
     Encounter& encounter = loseFight();
     answer(DefeatAnswer::leave);
     engine.advance(300ms);
@@ -144,6 +145,7 @@ TEST_F(DefeatTest, LeavingGoesBackToTownWithoutTheRunsGold) {
     EXPECT_EQ(profile.money(), 200);
     EXPECT_EQ(profile.diamondCount(), 25);
     EXPECT_DOUBLE_EQ(battle.state.currentHP, 0.01) << "the next run fills the health";
+    expectNothingLeftOfTheFight(beforeTheFight);
 }
 
 } // namespace

@@ -180,6 +180,14 @@ struct FightFixture : testing::Test {
         return alphas;
     }
 
+    /// The HUD's signs blink by tweens of their own, so only the tweens may differ.
+    void expectNothingLeftOfTheFight(const LiveCounts& before) const {
+        const LiveCounts after = engine.liveCounts();
+        EXPECT_EQ(after.objects, before.objects);
+        EXPECT_EQ(after.timers, before.timers);
+        EXPECT_EQ(after.listeners, before.listeners);
+    }
+
     /// Taps the middle of a button of a dialog.
     void press(Node button) { tap(button.bounds().centre()); }
 

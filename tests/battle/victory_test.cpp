@@ -20,6 +20,7 @@ struct VictoryTest : FightFixture {
 };
 
 TEST_F(VictoryTest, AWonFightLeadsThroughTheResultScreenToTheChest) {
+    const LiveCounts beforeTheFight = engine.liveCounts();
     winFight(40);
     engine.advance(200ms);
     EXPECT_EQ(currentPage, Page::battle);
@@ -52,6 +53,8 @@ TEST_F(VictoryTest, AWonFightLeadsThroughTheResultScreenToTheChest) {
     tap(ending.chest->image.bounds().centre());
     EXPECT_THAT(world.loot, ElementsAre(std::pair{DungeonCode{2, Tier::a}, LootMode::normal}));
     EXPECT_THAT(audio.calls, testing::Contains("play sounds/openchest1.ogg"));
+    engine.advance(1000ms);
+    expectNothingLeftOfTheFight(beforeTheFight);
 }
 
 struct StepsCase {
