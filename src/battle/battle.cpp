@@ -23,7 +23,7 @@ int decideEnemyCount(DungeonCode dungeon, bool isBossBattle, Random& random) {
     return std::ranges::count(singleEnemySteps, dungeon) > 0 ? 1 : random.between(1, 2);
 }
 
-Battle::Battle(Scope& gameScope, BattleServices given) : services(given), game(gameScope) {}
+Battle::Battle(Scope& gameScope, BattleServices given) : services(given), state(given.hero), game(gameScope) {}
 
 void Battle::initBattleGraphics() {
     if (!layers)
@@ -49,6 +49,11 @@ void Battle::updateHPBar() {
 void Battle::updateStaminaBar() {
     if (hud)
         hud->updateStaminaBar();
+}
+
+void Battle::showLayer(Node EffectLayers::*layer, double alpha) {
+    if (layers)
+        layers->showLayer((*layers).*layer, alpha);
 }
 
 void Battle::clearFightEffects() {

@@ -7,6 +7,8 @@
 #include "engine/console.h"
 #include "engine/random.h"
 #include "engine/scope.h"
+#include "profile/hero.h"
+#include "profile/profile.h"
 #include "ui/music.h"
 #include "ui/page.h"
 #include "ui/sound_bank.h"
@@ -26,7 +28,10 @@ struct BattleServices {
     Music& music;
     /// `currentPage`.
     Page& currentPage;
-    HeroProfile& hero;
+    /// The consumables that the HUD spends.
+    Profile& profile;
+    /// `playerStat`, with the worn items' bonuses and the skills that run, and the hero's vitals.
+    Hero& hero;
     World& world;
     Allies& allies;
     Town& town;
@@ -50,11 +55,13 @@ public:
     /// The HUD's bars show the hero's vitals; nothing happens without a HUD.
     void updateHPBar();
     void updateStaminaBar();
+    /// Shows one of the effect layers above everything but the screen frame (`EffectLayers::showLayer`).
+    void showLayer(Node EffectLayers::*layer, double alpha);
     /// Puts back what a special attack changes outside the encounter: the flare and the fog hidden, the scene at
     /// rest, `playerState` "normal". A win and "Leave" call it.
     void clearFightEffects();
 
-    double stat(StatCode code) const { return services.hero.stat(code); }
+    double stat(StatCode code) const { return services.hero.playerStat[code]; }
 
     BattleServices services;
     FightState state;

@@ -24,7 +24,7 @@ constexpr double itemSpacing = 55;
 constexpr double usedUpAlpha = 0.5;
 
 constexpr std::array itemImages{"images/potion.png", "images/staminaPotion.png", "images/bomb.png"};
-constexpr std::array allConsumables{Consumable::potion, Consumable::staminaPotion, Consumable::bomb};
+constexpr std::array allConsumables{Supply::potion, Supply::staminaPotion, Supply::bomb};
 
 std::string countText(double value) {
     return fmt::format("{:.0f}", std::floor(value));
@@ -33,8 +33,7 @@ std::string countText(double value) {
 } // namespace
 
 BattleHud::BattleHud(Scope& run, Battle& owner) : Screen(run), battle(owner) {
-    battle.state.currentHP = battle.stat(StatCode::mHP);
-    battle.state.currentStamina = battle.stat(StatCode::mSt);
+    battle.services.hero.restore();
     battleHUD = scope.addGroup();
     buildBars();
     updateHPBar();
@@ -61,16 +60,17 @@ void BattleHud::buildBars() {
 
 void BattleHud::buildItemButtons() {
     for (std::size_t index = 0; index < items.size(); ++index) {
-        const Consumable item = allConsumables.at(index);
+        const Supply item = allConsumables.at(index);
         const Point centre{firstItemX + itemSpacing * static_cast<double>(index), itemY};
         ItemButton& slot = items.at(index);
+        slot.supply = item;
         slot.button = battleHUD.addImage(itemImages.at(index), itemSize, centre);
         slot.label = battleHUD.addImage("images/UILabel.png", {20, 10}, {centre.x + 10, centre.y + 25}).setAlpha(0.7);
-        const int count = battle.services.hero.count(item);
+        const std::int64_t count = battle.services.profile.count(item);
         slot.countText = battleHUD.addText(std::to_string(count), slot.label.position(), {.size = 10});
         if (count <= 0)
             slot.button.setAlpha(usedUpAlpha);
-        makePressable(scope, slot.button, [this, item] { useItem(item); }, {.takesFocus = false});
+        makePressable(scope, slot.button, [this, &slot] { useItem(slot); }, {.takesFocus = false});
     }
 }
 
@@ -115,49 +115,34 @@ void BattleHud::lowStamina() {
     scope.tween(staminaFrameRed, 300ms).delay(300ms).alpha(0);
 }
 
-void BattleHud::useItem(Consumable item) {
-    ItemButton& slot = items.at(static_cast<std::size_t>(item));
+void BattleHud::useItem(ItemButton& slot) {
     FightState& state = battle.state;
     const Page page = battle.services.currentPage;
-    if (slot.button.alpha() != 1)
-        return;
     const double maxHP = battle.stat(StatCode::mHP);
     const double maxStamina = battle.stat(StatCode::mSt);
-    switch (item) {
-    case Consumable::potion:
-        if (state.currentHP >= maxHP || page == Page::gameOver)
-            return;
-        break;
-    case Consumable::staminaPotion:
-        if (state.currentStamina >= maxStamina || page == Page::gameOver)
-            return;
-        break;
-    case Consumable::bomb:
-        if (page != Page::battle || !battle.encounter)
-            return;
-        break;
-    }
+    const bool needed = slot.supply == Supply::potion ? state.currentHP < maxHP && page != Page::gameOver
+                        : slot.supply == Supply::staminaPotion
+                            ? state.currentStamina < maxStamina && page != Page::gameOver
+                            : page == Page::battle && battle.encounter;
+    if (slot.button.alpha() != 1 || !needed)
+        return;
 
-    HeroProfile& hero = battle.services.hero;
-    hero.spendOne(item);
-    slot.countText.setText(std::to_string(hero.count(item)));
-    if (hero.count(item) <= 0)
+    Profile& profile = battle.services.profile;
+    profile.add(slot.supply, -1);
+    slot.countText.setText(std::to_string(profile.count(slot.supply)));
+    if (profile.count(slot.supply) <= 0)
         slot.button.setAlpha(usedUpAlpha);
-    switch (item) {
-    case Consumable::potion:
+    if (slot.supply == Supply::potion) {
         battle.services.sounds.play(SoundBank::usepotionSound);
         state.currentHP = std::min(maxHP, state.currentHP + std::ceil(maxHP / 2));
         updateHPBar();
-        break;
-    case Consumable::staminaPotion:
+    } else if (slot.supply == Supply::staminaPotion) {
         battle.services.sounds.play(SoundBank::usepotionSound);
         state.currentStamina = std::min(maxStamina, state.currentStamina + std::ceil(maxStamina / 2));
         updateStaminaBar();
         showLowStaminaSign(false);
-        break;
-    case Consumable::bomb:
+    } else {
         throwBomb();
-        break;
     }
 }
 

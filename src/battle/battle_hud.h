@@ -2,6 +2,7 @@
 
 #include "battle/neighbours.h"
 #include "engine/scope.h"
+#include "profile/profile.h"
 
 #include <array>
 
@@ -26,6 +27,7 @@ public:
     void toFront() const { battleHUD.toFront(); }
 
     struct ItemButton {
+        Supply supply = Supply::potion;
         Node button;
         Node label;
         Node countText;
@@ -50,7 +52,7 @@ private:
     void buildBars();
     void buildItemButtons();
     void buildSigns();
-    void useItem(Consumable item);
+    void useItem(ItemButton& slot);
     void throwBomb();
 
     Battle& battle;

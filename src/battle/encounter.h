@@ -33,7 +33,7 @@ public:
     void startInput();
     void stopInput();
     /// The swipe input heeds touches again after a special attack, with no finger or trail left from it.
-    void resumeInput() { state.input.forgetFingers(); }
+    void resumeInput();
     /// `resumeTravel`: after a won fight the travel bar returns, the hand goes and the enemies stop.
     void resumeTravel();
 

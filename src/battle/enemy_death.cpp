@@ -15,8 +15,6 @@ constexpr Duration fadeLength = 800ms;
 
 } // namespace
 
-FightEnding::FightEnding(Scope& game, HeroRecords lasting) : scope(&game), records(lasting) {}
-
 bool FightEnding::isWon(const Encounter& encounter) {
     for (int number = 1; number <= encounter.enemyCount; ++number)
         if (!encounter.slot(number).isDead())
@@ -81,7 +79,7 @@ void FightEnding::generateExpChart(Encounter& encounter) {
     encounter.close();
 
     resultScreen.close();
-    resultScreen = scope.open<ResultScreen>(battle, records, fight, [this, &battle] { generateChest(battle); });
+    resultScreen = scope.open<ResultScreen>(battle, fight, [this, &battle] { generateChest(battle); });
     for (int slot = 1; slot <= 3; ++slot)
         if (battle.services.allies.partyMember(slot))
             battle.services.allies.addPetExp(slot, gain, [screen = resultScreen, slot](const ExpStep& step) {

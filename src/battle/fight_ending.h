@@ -15,7 +15,7 @@ class Battle;
 /// and the road to town run to their end whatever becomes of the encounter.
 class FightEnding final : public FightEnd {
 public:
-    FightEnding(Scope& game, HeroRecords records);
+    explicit FightEnding(Scope& game) : scope(&game) {}
 
     void enemyDie(Encounter& encounter, int slot) override;
     void gameOver(Encounter& encounter) override;
@@ -40,7 +40,6 @@ private:
     void leave(Battle& battle, Encounter& encounter);
 
     Scope scope;
-    HeroRecords records;
     /// Every enemy died behind the defeat dialog: a revival wins the fight.
     bool victoryPending = false;
     Task graceCountdown;

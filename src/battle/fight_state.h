@@ -2,6 +2,7 @@
 
 #include "engine/geometry.h"
 #include "engine/time.h"
+#include "profile/hero.h"
 
 #include <array>
 #include <chrono>
@@ -61,8 +62,11 @@ struct SlashInput {
 /// The fight's values that last the whole game, from one encounter to the next: the hero's vitals, the input, the
 /// factors that the allies' skills change, and the frame counters that survive an interruption.
 struct FightState {
-    double currentHP = 500;
-    double currentStamina = 100;
+    explicit FightState(Hero& hero) : currentHP(hero.currentHP), currentStamina(hero.currentStamina) {}
+
+    /// The hero's vitals, which the profile keeps from one fight and one run to the next.
+    double& currentHP;
+    double& currentStamina;
     /// 0 while the allies' unlimited-stamina skill runs.
     double staminaCost = 10;
     /// 0 while the hero is invincible.

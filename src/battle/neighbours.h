@@ -17,21 +17,6 @@ namespace isles {
 /// The kind of chest that `generateRandomItem` opens.
 enum class LootMode { normal, boss, ultra, draw };
 
-/// The hero's consumables, as the battle HUD offers them.
-enum class Consumable { potion, staminaPotion, bomb };
-
-/// The hero's lasting profile, as far as a fight reads and spends it.
-class HeroProfile {
-public:
-    virtual ~HeroProfile() = default;
-
-    /// `playerStat`, with the worn items' bonuses and the skills that run.
-    virtual double stat(StatCode code) const = 0;
-    virtual int count(Consumable item) const = 0;
-    /// Takes one away and saves the new count at once.
-    virtual void spendOne(Consumable item) = 0;
-};
-
 /// The dungeon run that a fight is a step of, and the town it returns to.
 class World {
 public:
@@ -46,8 +31,6 @@ public:
     virtual Node backgroundGroup() const = 0;
     /// `travelUI`: the travel screen's controls, hidden during a fight.
     virtual Node travelUI() const = 0;
-    /// The first dungeon's first encounter moves the tutorial on from "0" to "1"; any later stage stays.
-    virtual void passFirstEncounter() = 0;
     /// Opens a chest of the dungeon; every loot ends by showing the forward arrow again.
     virtual void generateRandomItem(DungeonCode where, LootMode mode) = 0;
     /// Ends the run without banking its gold: `currentDungeon` "0", the run's scene and HUD gone, the town built

@@ -53,8 +53,8 @@ std::string petIcon(int petIndex) {
 
 } // namespace
 
-ResultScreen::ResultScreen(Scope& outer, Battle& owner, HeroRecords lasting, FightSummary won, Callback onClosed)
-    : Screen(outer), battle(owner), records(lasting), fight(won), closed(std::move(onClosed)) {
+ResultScreen::ResultScreen(Scope& outer, Battle& owner, FightSummary won, Callback onClosed)
+    : Screen(outer), battle(owner), fight(won), closed(std::move(onClosed)) {
     scope.after(screenMotion.victorySound, [this] { battle.services.sounds.play(SoundBank::successSound); });
     group = scope.addGroup();
     const Node panel = group.addImage("images/menuExpBig.png", panelSize, stageCentre).setXScale(1 / panelSize.width);
@@ -68,12 +68,12 @@ ResultScreen::ResultScreen(Scope& outer, Battle& owner, HeroRecords lasting, Fig
     for (std::size_t slot = 0; slot < party.size(); ++slot)
         if (battle.services.allies.partyMember(static_cast<int>(slot) + 1))
             party.at(slot)->flash(scope, partyCue, fight.gain);
-    const Profile& profile = records.profile;
+    const Profile& profile = battle.services.profile;
     heroStep(expStep(heroCurve, profile.playerLevel(), profile.playerExp(), profile.playerExp() + fight.gain));
 }
 
 void ResultScreen::buildHero() {
-    const Profile& profile = records.profile;
+    const Profile& profile = battle.services.profile;
     hero.emplace(group, heroLayout, heroCurve, "images/mainCharProfile" + heroKindText(profile.oldPlayer()) + ".png",
                  profile.playerLevel(), profile.playerExp());
     const TextStyle small{.size = 12, .font = Font::impact};
@@ -117,7 +117,7 @@ void ResultScreen::flyLetters() {
 
 void ResultScreen::heroStep(const ExpStep& step) {
     hero->showStep(scope, step);
-    records.profile.setPlayerExp(step.reached(heroCurve));
+    battle.services.profile.setPlayerExp(step.reached(heroCurve));
     if (!step.levelUp) {
         scope.after(stepMotion.okAppears, [this] { buttonAppears(); });
         return;
@@ -126,7 +126,7 @@ void ResultScreen::heroStep(const ExpStep& step) {
     scope.after(stepMotion.nextStep, [this, next] { heroStep(next); });
 
     const double before = battle.stat(StatCode::mHP);
-    records.hero.reachLevel(step.levelAfter());
+    battle.services.hero.reachLevel(step.levelAfter());
     battle.state.currentHP = battle.stat(StatCode::mHP);
     battle.state.currentStamina = battle.stat(StatCode::mSt);
     battle.updateHPBar();

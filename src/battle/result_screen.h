@@ -3,8 +3,6 @@
 #include "battle/exp_block.h"
 #include "battle/neighbours.h"
 #include "engine/scope.h"
-#include "profile/hero.h"
-#include "profile/profile.h"
 
 #include <array>
 #include <chrono>
@@ -13,12 +11,6 @@
 namespace isles {
 
 class Battle;
-
-/// What the hero keeps from a fight: the experience and its level in the profile, the raised maximum health.
-struct HeroRecords {
-    Profile& profile;
-    Hero& hero;
-};
 
 /// What the result screen tells of the fight that was won.
 struct FightSummary {
@@ -31,7 +23,7 @@ struct FightSummary {
 /// level, and an OK that leads on to the chest once the hero's count has ended.
 class ResultScreen final : public Screen {
 public:
-    ResultScreen(Scope& outer, Battle& battle, HeroRecords records, FightSummary fight, Callback closed);
+    ResultScreen(Scope& outer, Battle& battle, FightSummary fight, Callback closed);
 
     /// One of a party slot's level steps, which the allies count on timers of their own.
     void showPartyStep(int slot, const ExpStep& step);
@@ -54,7 +46,6 @@ private:
     void closeForChest();
 
     Battle& battle;
-    HeroRecords records;
     FightSummary fight;
     Callback closed;
     Task okPress;

@@ -37,7 +37,7 @@ void FightEnding::gameOver(Encounter& encounter) {
 
     const bool free = services.world.currentDungeon() == freeRevivalDungeon;
     defeatDialog.close();
-    defeatDialog = scope.open<DefeatDialog>(services.sounds, revivalQuestion(free, records.profile.diamondCount()),
+    defeatDialog = scope.open<DefeatDialog>(services.sounds, revivalQuestion(free, services.profile.diamondCount()),
                                             [this, &battle](DefeatAnswer choice) { answer(battle, choice); });
 }
 
@@ -52,7 +52,7 @@ void FightEnding::answer(Battle& battle, DefeatAnswer choice) {
         return;
     }
     const bool free = battle.services.world.currentDungeon() == freeRevivalDungeon;
-    if (!free && records.profile.diamondCount() < revivalPrice) {
+    if (!free && battle.services.profile.diamondCount() < revivalPrice) {
         defeatDialog->showAgain();
         battle.services.town.askForIAP([dialog = defeatDialog] {
             if (dialog)
@@ -61,7 +61,7 @@ void FightEnding::answer(Battle& battle, DefeatAnswer choice) {
         return;
     }
     if (!free) {
-        records.profile.add(Supply::diamondCount, -revivalPrice);
+        battle.services.profile.add(Supply::diamondCount, -revivalPrice);
         battle.services.world.updateCounters();
     }
     revive(battle, encounter);

@@ -75,7 +75,7 @@ private:
     int level = 0;
     std::array<std::int64_t, 5> supplies{};
     std::optional<TutorialStage> tutorial;
-    Listeners purseListeners;
+    Listeners<> purseListeners;
 };
 
 } // namespace isles

@@ -15,22 +15,9 @@
 
 namespace isles {
 
-struct HeroOfProgress final : HeroProfile {
-    HeroOfProgress(Profile& saved, Hero& kept) : profile(saved), hero(kept) {}
-
-    double stat(StatCode code) const override { return hero.playerStat[code]; }
-    int count(Consumable item) const override {
-        return static_cast<int>(profile.count(static_cast<Supply>(static_cast<int>(item) + 2)));
-    }
-    void spendOne(Consumable item) override { profile.add(static_cast<Supply>(static_cast<int>(item) + 2), -1); }
-
-    Profile& profile;
-    Hero& hero;
-};
-
 /// A dungeon run with a scene, a travel bar and a chest's loot that only notes what it was asked.
-struct FakeWorld final : World {
-    explicit FakeWorld(Scope& game) : scope(&game) { buildScene(); }
+struct RecordingWorld final : World {
+    explicit RecordingWorld(Scope& game) : scope(&game) { buildScene(); }
 
     void buildScene() {
         scene = scope.addGroup();
@@ -45,7 +32,6 @@ struct FakeWorld final : World {
     Node sceneGroup() const override { return scene; }
     Node backgroundGroup() const override { return background; }
     Node travelUI() const override { return travel; }
-    void passFirstEncounter() override {}
     void generateRandomItem(DungeonCode where, LootMode mode) override { loot.emplace_back(where, mode); }
     void leaveRunForTown() override {
         ++townsBuilt;
@@ -67,8 +53,8 @@ struct FakeWorld final : World {
 };
 
 /// A party whose experience steps follow the allies' rule: a level at a time, 1100 ms apart, each one kept.
-struct FakeAllies final : Allies {
-    explicit FakeAllies(Scope& game) : scope(&game) {}
+struct SteppingAllies final : Allies {
+    explicit SteppingAllies(Scope& game) : scope(&game) {}
 
     void bringIconsToFront() override {}
     void updatePetsCooldown() override {}
@@ -97,7 +83,7 @@ struct FakeAllies final : Allies {
 };
 
 /// The offer of crystals; a test closes it, with or without a purchase.
-struct FakeTown final : Town {
+struct OfferingTown final : Town {
     void askForIAP(Callback closed) override {
         ++offers;
         whenClosed = std::move(closed);
@@ -109,7 +95,7 @@ struct FakeTown final : Town {
 };
 
 /// Enemies that step to the front at once and, when told to, hit the hero at a fixed place every half second.
-struct FakeEnemies final : EnemyDriver {
+struct StrikingEnemies final : EnemyDriver {
     void idleAni(Encounter& /*encounter*/, int /*slot*/) override {}
     void moveEnemy(Encounter& encounter, int slot) override {
         encounter.slot(slot).enemyState = EnemyState::front;
@@ -204,19 +190,19 @@ struct FightFixture : testing::Test {
     SaveStore store{files, console};
     Profile profile{store};
     Hero hero{profile.playerLevel()};
-    HeroOfProgress heroProfile{profile, hero};
-    FakeWorld world{game};
-    FakeAllies allies{game};
-    FakeTown town;
-    FakeEnemies enemies;
-    FightEnding ending{game, {profile, hero}};
+    RecordingWorld world{game};
+    SteppingAllies allies{game};
+    OfferingTown town;
+    StrikingEnemies enemies;
+    FightEnding ending{game};
     Battle battle{game,
                   {.random = random,
                    .console = console,
                    .sounds = sounds,
                    .music = music,
                    .currentPage = currentPage,
-                   .hero = heroProfile,
+                   .profile = profile,
+                   .hero = hero,
                    .world = world,
                    .allies = allies,
                    .town = town,

@@ -66,7 +66,10 @@ TEST_F(ProfileTest, AFirstStartHasTheNewGamesValues) {
     EXPECT_EQ(progress.hero.playerStat, basePlayerStat());
     EXPECT_EQ(progress.hero.currentHP, 500);
     EXPECT_EQ(progress.hero.currentStamina, 100);
-    EXPECT_EQ(files.fileCount(), 294U + 480U + 8U);
+    EXPECT_TRUE(progress.allies.entry(4).owned());
+    EXPECT_FALSE(progress.allies.party(1) || progress.allies.party(2) || progress.allies.party(3));
+    EXPECT_TRUE(progress.dungeons.dungeonAvailable({1, Tier::a}));
+    EXPECT_EQ(files.fileCount(), 835U);
     EXPECT_THAT(console.lines, IsEmpty());
 }
 

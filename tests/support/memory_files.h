@@ -38,7 +38,7 @@ public:
     struct Crash {};
 
     FileRead read(const std::string& name) override {
-        if (next() != Step::go || unreadable.contains(name))
+        if (next(Kind::look) == Step::fail || unreadable.contains(name))
             return {FileStatus::unreadable, {}};
         const auto found = names.find(name);
         if (found == names.end())
@@ -47,17 +47,16 @@ public:
     }
 
     bool write(const std::string& name, std::string_view text) override {
-        if (readOnly)
-            return false;
-        const Step step = next(Step::crash);
+        const Step step = next(Kind::inFlight);
         // A write cut off by a full disk leaves a part behind.
-        store(name, step == Step::fail ? text.substr(0, text.size() / 2) : text);
-        return step != Step::fail && crashed();
+        if (!readOnly)
+            store(name, step == Step::fail ? text.substr(0, text.size() / 2) : text);
+        return finish(step);
     }
 
     bool sync(const std::string& name) override {
         const auto found = names.find(name);
-        if (next() != Step::go || readOnly || found == names.end())
+        if (next(Kind::settle) == Step::fail || found == names.end())
             return false;
         File& file = files.at(found->second);
         file.synced = file.text;
@@ -66,32 +65,31 @@ public:
     }
 
     bool rename(const std::string& from, const std::string& to) override {
-        if (next(Step::crash) == Step::fail || readOnly)
-            return false;
+        const Step step = next(Kind::inFlight);
         const auto found = names.find(from);
-        if (found == names.end())
-            return !crashed();
+        if (step == Step::fail || found == names.end())
+            return finish(Step::fail);
         names[to] = found->second;
         names.erase(from);
-        return crashed();
+        return finish(step);
     }
 
     bool syncFolder() override {
-        if (next() != Step::go || readOnly)
+        if (next(Kind::settle) == Step::fail)
             return false;
         syncedNames = names;
         return true;
     }
 
     bool remove(const std::string& name) override {
-        if (next(Step::crash) == Step::fail || readOnly)
-            return false;
-        const bool removed = names.erase(name) == 1;
-        return crashed() && removed;
+        const Step step = next(Kind::inFlight);
+        if (step == Step::fail || names.erase(name) == 0)
+            return finish(Step::fail);
+        return finish(step);
     }
 
     std::vector<std::string> list() override {
-        if (next() != Step::go)
+        if (next(Kind::look) == Step::fail)
             return {};
         std::vector<std::string> listed;
         for (const auto& entry : names)
@@ -160,24 +158,29 @@ private:
         return {};
     }
 
+    /// A look changes nothing; a settling waits for the disk and has not happened if the game crashes during it; a
+    /// change in flight may still take effect, though not on the disk, when the game crashes during it.
+    enum class Kind { look, settle, inFlight };
     enum class Step { go, fail, crash };
 
-    /// Counts the operation. Throws at the crash unless the operation is one that may still take effect, which
-    /// then ends by calling `crashed`.
-    Step next(Step atCrash = Step::go) {
+    /// Counts the operation, and throws at the crash unless the operation is in flight.
+    Step next(Kind kind) {
         ++done;
         if (done == crashPoint) {
-            if (atCrash != Step::crash)
-                throw Crash{};
             crashing = true;
+            if (kind != Kind::inFlight)
+                throw Crash{};
             return Step::crash;
         }
-        return failPoint > 0 && done >= failPoint ? Step::fail : Step::go;
+        const bool failing = (failPoint > 0 && done >= failPoint) || (readOnly && kind != Kind::look);
+        return failing ? Step::fail : Step::go;
     }
-    bool crashed() const {
+
+    /// Ends an operation that was in flight: the crash comes once it has done its part.
+    bool finish(Step step) const {
         if (crashing)
             throw Crash{};
-        return true;
+        return step == Step::go;
     }
 
     void store(const std::string& name, std::string_view text) {
