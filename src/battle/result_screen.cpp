@@ -126,9 +126,8 @@ void ResultScreen::heroStep(const ExpStep& step) {
     scope.after(stepMotion.nextStep, [this, next] { heroStep(next); });
 
     const double before = battle.stat(StatCode::mHP);
+    // Health and stamina come back to their new maxima.
     battle.services.hero.reachLevel(step.levelAfter());
-    battle.state.currentHP = battle.stat(StatCode::mHP);
-    battle.state.currentStamina = battle.stat(StatCode::mSt);
     battle.updateHPBar();
     battle.updateStaminaBar();
     showHealthLine(before, battle.stat(StatCode::mHP));
