@@ -1,0 +1,255 @@
+#include "item.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string>
+
+namespace isles::art::items {
+namespace {
+
+using namespace ink;
+
+enum class Form { sandal, waraji, tabi, shoe, geta, clog, boot, greave, sabaton, cloudTabi, strider };
+
+// One foot's piece in three-quarter view, toe to the right, standing on y = 20.
+struct Fit {
+    std::string_view word;
+    Form form;
+};
+
+constexpr Fit fits[] = {
+    {"Sandals", Form::sandal},   {"Waraji", Form::waraji},    {"Tabi", Form::tabi},  {"Shoes", Form::shoe},
+    {"Geta", Form::geta},        {"Clogs", Form::clog},       {"Boots", Form::boot}, {"Greaves", Form::greave},
+    {"Sabatons", Form::sabaton}, {"Striders", Form::strider},
+};
+
+struct Finish {
+    Colour body, light, dark, edge, tie;
+    bool battered, patched, thick, studs, wings, gilt, tassels;
+};
+
+Finish finishOf(const Item& item) {
+    const Material& m = item.material;
+    const Make mk = item.make;
+    Finish f{m.body,
+             m.light,
+             m.dark,
+             m.fitting,
+             item.rankTrim(m.wrap),
+             mk == Make::battered,
+             mk == Make::mended,
+             mk == Make::sturdy,
+             mk == Make::studded,
+             mk == Make::swift,
+             false,
+             false};
+    if (item.wear() == 2) {
+        f.body = mix(f.body, f.dark, .3);
+        f.light = mix(f.light, f.body, .5);
+    }
+    if (mk == Make::worn) {
+        f.body = mix(f.body, f.dark, .15);
+        f.light = mix(f.light, f.body, .5);
+    }
+    if (mk == Make::fine)
+        f.body = mix(f.body, f.light, .15);
+    f.gilt = mk == Make::gilded || mk == Make::famed || item.rank == Rank::rare;
+    f.tassels = mk == Make::famed || item.ranked();
+    if (f.gilt)
+        f.edge = gold;
+    return f;
+}
+
+Look bodyLook(const Finish& f, std::optional<Paint> pattern = std::nullopt) {
+    return {.fill = Paint::down({{0, mix(f.body, f.light, .4)}, {.55, f.body}, {1, mix(f.body, f.dark, .45)}}),
+            .ink = 1.5,
+            .shadow = 2.2,
+            .rim = 1,
+            .pattern = std::move(pattern),
+            .light = mix(f.light, washi, .3)};
+}
+
+Look trimLook(Colour colour) {
+    return {.fill = colour, .ink = 1.2, .shadow = 1, .rim = .6, .light = mix(colour, washi, .5)};
+}
+
+void sole(Canvas& c, const Finish& f, double x0, double x1, double y, double thick, Colour colour) {
+    const double t = thick + (f.thick ? 2 : 0);
+    c.shape(Outline({{x0, y - t, true}, {x1 - 2, y - t}, {x1 + 1, y - t * .5}, {x1 - 1, y, true}, {x0 + 1, y, true}}),
+            trimLook(colour));
+    if (f.studs)
+        for (double x = x0 + 3; x < x1 - 1; x += 4)
+            c.dot(x, y - t * .45, .9, mix(washi, steel, .4));
+}
+
+void legBoot(Canvas& c, const Finish& f, double top, double toe, bool plates) {
+    c.shape(Outline({{-10, top, true},
+                     {2, top, true},
+                     {3, 4},
+                     {6, 9},
+                     {toe, 11},
+                     {toe + 2, 16},
+                     {toe, 19, true},
+                     {-11, 19, true},
+                     {-11, 6}}),
+            bodyLook(f));
+    if (plates) {
+        for (double y = top + 5; y < 6; y += 5)
+            c.line(Outline({{-10.5, y}, {2.5, y}}), 1.1, mix(f.dark, sumi, .3), .8);
+        for (double x = 7; x < toe; x += 4)
+            c.line(Outline({{x - 1, 9}, {x + 1, 18}}), 1, mix(f.dark, sumi, .3), .8);
+    }
+    c.shape(Outline({{-11, top - 1, true}, {3, top - 1, true}, {3, top + 3, true}, {-11, top + 3, true}}),
+            trimLook(f.edge));
+}
+
+void greave(Canvas& c, const Finish& f, double toe, bool claw) {
+    // A plate over the shin, on a boot of dark cloth.
+    c.shape(
+        Outline(
+            {{-9, -2, true}, {2, -2, true}, {4, 8}, {toe, 12}, {toe + 1, 17}, {toe - 1, 19, true}, {-10, 19, true}}),
+        bodyLook({mix(sumi, night, .4), mix(indigo, night, .3), sumi, f.edge, f.tie}));
+    c.shape(Outline({{-11, -22, true}, {3, -22, true}, {5, -10}, {3, 4}, {-3, 8, true}, {-11, 4}}), bodyLook(f));
+    for (double y : {-17.0, -11.0, -5.0})
+        c.line(Outline({{-10, y}, {3.5, y}}), .8, mix(f.dark, sumi, .3), .7);
+    c.line(Outline({{-4, -21}, {-4, 6}}), 1.2, mix(f.light, washi, .3), .6);
+    for (double y : {-14.0, 0.0})
+        c.line(Outline({{-12, y}, {-8, y + 1}, {4, y + 1}, {6, y}}), 1.3, f.tie);
+    if (claw)
+        for (double x : {toe - 5, toe - 1})
+            c.shape(Outline({{x, 12}, {x + 5, 15}, {x + 7, 20, true}, {x + 2, 17}}), trimLook(mix(washi, ochre, .3)));
+}
+
+void tabi(Canvas& c, const Finish& f, double top, bool cloud) {
+    c.shape(Outline({{-9, top, true},
+                     {1, top, true},
+                     {2, 5},
+                     {8, 9},
+                     {14, 10},
+                     {18, 13},
+                     {18, 18},
+                     {15, 19, true},
+                     {-10, 19, true},
+                     {-10, 6}}),
+            bodyLook(f));
+    c.line("13,11 15,17", 1.2, mix(f.dark, sumi, .3), .8); // the split of the toe
+    for (double y = top + 3; y < 4; y += 3.5)
+        c.dot(1.5, y, .8, f.edge);
+    sole(c, f, -10, 17, 20.5, 3, mix(f.dark, sumi, .3));
+    if (cloud)
+        for (auto [x, y, r] : {std::tuple{-10.0, 22.0, 5.0}, {-2.0, 24.0, 6.0}, {7.0, 23.0, 5.5}, {15.0, 22.0, 4.5}})
+            c.shape(circle(x, y, r), {.fill = mix(washi, ghost, .25), .ink = 1.1, .shadow = 1.2, .light = washi});
+}
+
+} // namespace
+
+void drawBoots(Canvas& c, const Item& item) {
+    auto it = std::find_if(std::begin(fits), std::end(fits), [&](const Fit& fit) { return fit.word == item.shape; });
+    if (it == std::end(fits))
+        throw std::invalid_argument("no footwear called " + std::string(item.shape));
+    Form form = it->form;
+    const std::string_view m = item.material.word;
+    if (m == "Cloud" && form == Form::tabi)
+        form = Form::cloudTabi;
+    const Finish f = finishOf(item);
+    const Colour straw = mix(ochre, gold, .4);
+    auto lift = c.at(-2, -2);
+    switch (form) {
+    case Form::sandal:
+    case Form::waraji: {
+        const bool tied = form == Form::waraji;
+        sole(c, f, -16, 20, 16, 4, f.body);
+        c.flat(Outline({{-14, 12.5}, {18, 12.5}}), Paint::textile(Textile::crosses, f.dark.withAlpha(.5), .5));
+        // The cords run from the toe to the heel, around the ankle when tied.
+        c.line(Outline({{12, 12}, {4, 6}, {-6, 6}, {-12, 12}}), 1.8, f.tie);
+        if (tied) {
+            c.line(Outline({{-8, 6}, {-8, -6}, {-2, -10}, {0, -4}, {-6, 3}}), 1.8, f.tie);
+            c.line(Outline({{-2, -9}, {4, -14}, {8, -12}}), 1.4, f.tie);
+        }
+        c.dot(12, 11.5, 1.8, f.tie);
+        (void)straw;
+        break;
+    }
+    case Form::tabi:
+        tabi(c, f, -14, false);
+        break;
+    case Form::cloudTabi:
+        tabi(c, f, -14, true);
+        break;
+    case Form::shoe:
+        c.shape(Outline({{-14, 4}, {-8, 1, true}, {0, 2}, {8, 5}, {17, 9}, {20, 14}, {18, 18, true}, {-14, 18, true}}),
+                bodyLook(f));
+        c.line(Outline({{-7, 3}, {-4, 6}, {1, 6}, {3, 3}}), 1.4, mix(f.dark, sumi, .3));
+        sole(c, f, -15, 20, 21, 3, mix(f.dark, sumi, .2));
+        break;
+    case Form::geta: {
+        // A board on two teeth, its thong a small V.
+        const Look wood = bodyLook(f);
+        c.shape(Outline({{-17, 5, true}, {19, 5, true}, {21, 8}, {19, 11, true}, {-17, 11, true}}), wood);
+        for (double x : {-10.0, 8.0})
+            c.shape(Outline({{x - 2.5, 11, true}, {x + 3.5, 11, true}, {x + 3, 20, true}, {x - 2, 20, true}}), wood);
+        c.line("12,5 5,-2 -2,0 -6,5", 2.2, f.tie);
+        c.dot(5, -2, 1.8, f.tie);
+        if (f.thick)
+            c.line("-16,8 18,8", 1, f.light, .7);
+        if (f.studs)
+            for (double x : {-10.0, 8.0})
+                for (double y : {13.5, 17.5})
+                    c.dot(x + .5, y, .9, mix(washi, steel, .4));
+        break;
+    }
+    case Form::clog:
+        c.shape(
+            Outline({{-15, 4}, {-9, -2, true}, {0, -1}, {10, 3}, {19, 8}, {21, 13}, {19, 15, true}, {-15, 15, true}}),
+            bodyLook(f));
+        c.line("-9,0 0,3 9,6", 1.2, f.tie);
+        for (double x : {-10.0, 9.0})
+            c.shape(Outline({{x - 2.5, 15, true}, {x + 3.5, 15, true}, {x + 3, 21, true}, {x - 2, 21, true}}),
+                    bodyLook(f));
+        break;
+    case Form::boot:
+        legBoot(c, f, -22, 17, m == "Steel" || m == "Iron");
+        sole(c, f, -12, 21, 22, 3, mix(f.dark, sumi, .3));
+        if (m == "Bronze")
+            c.shape(Outline({{6, 8}, {17, 11}, {19, 16}, {17, 19, true}, {6, 19, true}}), trimLook(f.light));
+        if (m == "Dragon")
+            c.flat(Outline({{-10, -18}, {2, -18}, {2, 10}, {-10, 10}}),
+                   Paint::textile(Textile::scales, f.dark.withAlpha(.5), .5));
+        break;
+    case Form::greave:
+        greave(c, f, 17, m == "Dragon");
+        sole(c, f, -11, 19, 22, 2.5, mix(f.dark, sumi, .3));
+        break;
+    case Form::sabaton:
+        legBoot(c, f, -20, 19, true);
+        sole(c, f, -12, 22, 22, 3, mix(f.dark, sumi, .3));
+        break;
+    case Form::strider:
+        legBoot(c, f, -20, 16, false);
+        for (auto [x, y, r] : {std::tuple{-12.0, 20.0, 6.0}, {-3.0, 23.0, 6.5}, {7.0, 22.0, 6.0}, {16.0, 19.0, 5.0}})
+            c.shape(circle(x, y, r), {.fill = mix(washi, ghost, .25), .ink = 1.1, .shadow = 1.2, .light = washi});
+        break;
+    }
+    if (f.battered) {
+        c.brush("-6,-4 -3,0|6,12 9,15", 1.1, mix(f.dark, sumi, .5), .8);
+    }
+    if (f.patched)
+        c.shape("-8,2! -2,1.5! -2.5,7! -8,7.5!", {.fill = mix(f.body, ochre, .4), .ink = .9});
+    if (f.wings)
+        for (double dy : {0.0, 4.0})
+            c.shape(Outline({{-11, -6 + dy},
+                             {-20, -13 + dy},
+                             {-25, -10 + dy, true},
+                             {-19, -6 + dy},
+                             {-24, -3 + dy, true},
+                             {-16, -2 + dy},
+                             {-11, -2 + dy}}),
+                    {.fill = item.rankTrim(washi), .ink = 1, .shadow = .8, .light = washi});
+    if (f.gilt)
+        c.line("-11,18 15,18", 1.4, gold);
+    if (f.tassels)
+        tassel(c, 1, -6, 9, item.rankTrim(vermilion), -20);
+}
+
+} // namespace isles::art::items
