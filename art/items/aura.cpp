@@ -46,8 +46,8 @@ void aura(Canvas& c, const Item& item) {
     case Rank::common:
         return;
     case Rank::uncommon:
-        glow(c, 0, 0, half, rank::blue, .95);
-        c.ring(0, 0, 25.5, 1.2, rank::paleBlue, .55);
+        glow(c, 0, 0, half, rank::blue, 1);
+        c.ring(0, 0, 25.5, 1.5, mix(rank::blue, rank::paleBlue, .4), .8);
         return;
     case Rank::rare: {
         glow(c, 0, 0, half, rank::gold, .95);
@@ -55,7 +55,7 @@ void aura(Canvas& c, const Item& item) {
         for (int k = 0; k < 12; ++k) {
             auto turn = c.at(0, 0, 1, k * 30 + 15);
             const double r = k % 2 ? 24 : 29;
-            c.flat(polygon({{-2.6, -8}, {2.6, -8}, {0, -r}}), rank::paleGold, .55);
+            c.flat(polygon({{-2.8, -8}, {2.8, -8}, {0, -r}}), k % 2 ? rank::paleGold : rank::gold, .7);
         }
         return;
     }

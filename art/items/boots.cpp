@@ -142,6 +142,72 @@ void tabi(Canvas& c, const Finish& f, double top, bool cloud) {
             c.shape(circle(x, y, r), {.fill = mix(washi, ghost, .25), .ink = 1.1, .shadow = 1.2, .light = washi});
 }
 
+// A sole seen from above and in front, lying toe to the upper right: its edge shows below its top face.
+const Outline soleFace("-21,10 -19,4 -12,0 0,-4 12,-8 19,-9 22,-6 20,-1 10,4 -2,9 -13,13 -19,13");
+
+void flatSole(Canvas& c, const Finish& f, bool tied) {
+    const double t = f.thick ? 5 : 3.2;
+    {
+        auto edge = c.at(0, t);
+        c.shape(soleFace, {.fill = mix(f.body, f.dark, .45), .ink = 1.5, .shadow = 1});
+    }
+    c.shape(soleFace, {.fill = Paint::down({{0, mix(f.body, f.light, .5)}, {1, f.body}}),
+                       .ink = 1.5,
+                       .shadow = 1.6,
+                       .pattern = Paint::textile(Textile::crosses, f.dark.withAlpha(.4), .55),
+                       .inner = [&] { c.line("-17,8 -8,3 4,-2 17,-6", 1, f.dark, .5); },
+                       .light = washi});
+    if (f.studs)
+        for (auto [x, y] :
+             {std::pair{-15.0, 14.5 + t - 3}, {-5.0, 11.5 + t - 3}, {5.0, 7.5 + t - 3}, {15.0, 2.5 + t - 3}})
+            c.dot(x, y, 1, mix(washi, steel, .4));
+    // The thong rises from the toe and parts to either side of the foot.
+    const Outline near({{13, -5}, {6, -1}, {-2, 5}, {-6, 9}});
+    const Outline far({{13, -5}, {6, -8}, {-2, -4}, {-6, -1}});
+    for (const Outline* o : {&far, &near}) {
+        c.line(*o, 3.4, sumi);
+        c.line(*o, 2.2, f.tie);
+    }
+    if (tied) {
+        // Waraji cords climb to a loop round the ankle.
+        const Outline loop({{-6, 9}, {-11, 0}, {-8, -12}, {-2, -15}, {2, -10}, {-2, -2}, {-6, -1}});
+        c.line(loop, 3.4, sumi);
+        c.line(loop, 2.2, f.tie);
+        c.line("-8,-12 -14,-16 -17,-13", 2.2, sumi);
+        c.line("-8,-12 -14,-16 -17,-13", 1.2, f.tie);
+    }
+    c.shape(circle(13, -5, 2.2), {.fill = f.tie, .ink = 1});
+}
+
+// A wooden board on two teeth, seen from above and in front, with its thong.
+void geta(Canvas& c, const Finish& f) {
+    const Look wood = bodyLook(f, Paint::textile(Textile::waves, f.dark.withAlpha(.2), .5));
+    const Look side{.fill = mix(f.body, f.dark, .4), .ink = 1.4, .shadow = 1};
+    for (double x : {10.0, -8.0}) {
+        const double y = -x * .42;
+        c.shape(Outline({{x - 4, y + 4, true}, {x + 4, y + .6, true}, {x + 4, y + 11, true}, {x - 4, y + 14.4, true}}),
+                side);
+        if (f.studs)
+            c.dot(x, y + 12, 1, mix(washi, steel, .4));
+    }
+    const double t = f.thick ? 5.5 : 3.5;
+    c.shape(Outline({{-21, 6, true},
+                     {15, -10, true},
+                     {22, -6, true},
+                     {22, -6 + t, true},
+                     {-14, 10 + t, true},
+                     {-21, 6 + t, true}}),
+            side);
+    c.shape(Outline({{-21, 6, true}, {15, -10, true}, {22, -6, true}, {-14, 10, true}}), wood);
+    const Outline near({{12, -6}, {5, -4}, {-4, 3}, {-8, 7}});
+    const Outline far({{12, -6}, {4, -11}, {-4, -7}, {-10, -2}});
+    for (const Outline* o : {&far, &near}) {
+        c.line(*o, 3.6, sumi);
+        c.line(*o, 2.4, f.tie);
+    }
+    c.shape(circle(12, -6, 2.2), {.fill = f.tie, .ink = 1});
+}
+
 } // namespace
 
 void drawBoots(Canvas& c, const Item& item) {
@@ -153,29 +219,17 @@ void drawBoots(Canvas& c, const Item& item) {
     if (m == "Cloud" && form == Form::tabi)
         form = Form::cloudTabi;
     const Finish f = finishOf(item);
-    const Colour straw = mix(ochre, gold, .4);
     auto lift = c.at(-2, -2);
     switch (form) {
     case Form::sandal:
-    case Form::waraji: {
-        const bool tied = form == Form::waraji;
-        sole(c, f, -16, 20, 16, 4, f.body);
-        c.flat(Outline({{-14, 12.5}, {18, 12.5}}), Paint::textile(Textile::crosses, f.dark.withAlpha(.5), .5));
-        // The cords run from the toe to the heel, around the ankle when tied.
-        c.line(Outline({{12, 12}, {4, 6}, {-6, 6}, {-12, 12}}), 1.8, f.tie);
-        if (tied) {
-            c.line(Outline({{-8, 6}, {-8, -6}, {-2, -10}, {0, -4}, {-6, 3}}), 1.8, f.tie);
-            c.line(Outline({{-2, -9}, {4, -14}, {8, -12}}), 1.4, f.tie);
-        }
-        c.dot(12, 11.5, 1.8, f.tie);
-        (void)straw;
+    case Form::waraji:
+        flatSole(c, f, form == Form::waraji);
         break;
-    }
     case Form::tabi:
-        tabi(c, f, -14, false);
+        tabi(c, f, -10, false);
         break;
     case Form::cloudTabi:
-        tabi(c, f, -14, true);
+        tabi(c, f, -10, true);
         break;
     case Form::shoe:
         c.shape(Outline({{-14, 4}, {-8, 1, true}, {0, 2}, {8, 5}, {17, 9}, {20, 14}, {18, 18, true}, {-14, 18, true}}),
@@ -183,22 +237,9 @@ void drawBoots(Canvas& c, const Item& item) {
         c.line(Outline({{-7, 3}, {-4, 6}, {1, 6}, {3, 3}}), 1.4, mix(f.dark, sumi, .3));
         sole(c, f, -15, 20, 21, 3, mix(f.dark, sumi, .2));
         break;
-    case Form::geta: {
-        // A board on two teeth, its thong a small V.
-        const Look wood = bodyLook(f);
-        c.shape(Outline({{-17, 5, true}, {19, 5, true}, {21, 8}, {19, 11, true}, {-17, 11, true}}), wood);
-        for (double x : {-10.0, 8.0})
-            c.shape(Outline({{x - 2.5, 11, true}, {x + 3.5, 11, true}, {x + 3, 20, true}, {x - 2, 20, true}}), wood);
-        c.line("12,5 5,-2 -2,0 -6,5", 2.2, f.tie);
-        c.dot(5, -2, 1.8, f.tie);
-        if (f.thick)
-            c.line("-16,8 18,8", 1, f.light, .7);
-        if (f.studs)
-            for (double x : {-10.0, 8.0})
-                for (double y : {13.5, 17.5})
-                    c.dot(x + .5, y, .9, mix(washi, steel, .4));
+    case Form::geta:
+        geta(c, f);
         break;
-    }
     case Form::clog:
         c.shape(
             Outline({{-15, 4}, {-9, -2, true}, {0, -1}, {10, 3}, {19, 8}, {21, 13}, {19, 15, true}, {-15, 15, true}}),

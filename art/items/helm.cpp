@@ -255,7 +255,7 @@ void openHelm(Canvas& c, const Item& item, const Finish& f) {
 }
 
 void kabuto(Canvas& c, const Item& item, const Finish& f, double flare, bool dragon) {
-    const Colour lace = item.rankTrim(item.make == Make::famed ? vermilion : mix(indigo, washi, .2));
+    const Colour lace = item.rankTrim(item.make == Make::famed ? vermilion : mix(item.material.wrap, washi, .45));
     neckGuard(c, f, lace, 20, 0, 3, flare);
     // The turned-back wings at each side of the brow.
     for (double s : {-1.0, 1.0}) {
@@ -385,7 +385,11 @@ void drawHelm(Canvas& c, const Item& item) {
     const Finish f = finishOf(item);
     const std::string_view s = item.shape;
     const std::string_view m = item.material.word;
-    auto lift = c.at(0, 2);
+    if (m == "Divine" && s == "Helm") // a halo behind the crown of the head
+        c.ring(0, -20, 13, 2.4, mix(gold, washi, .3), .9);
+    // Caps and hats are shallow, so they are drawn larger to fill the square as well as the tall helms.
+    const double grow = s == "Cap" || s == "Hat" || s == "Skullcap" || s == "Jingasa" ? 1.2 : 1.08;
+    auto lift = c.at(0, 2, grow);
     if (s == "Cap")
         cap(c, item, f);
     else if (s == "Hood")
@@ -414,8 +418,6 @@ void drawHelm(Canvas& c, const Item& item) {
         crown(c, item, f, m == "Dragon");
     else
         throw std::invalid_argument("no helm called " + std::string(s));
-    if (m == "Divine" && s == "Helm")
-        c.ring(0, -26, 7, 1.6, gold, .9);
 }
 
 } // namespace isles::art::items

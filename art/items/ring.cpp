@@ -170,7 +170,7 @@ void drawRing(Canvas& c, const Item& item) {
     const Finish f = finishOf(item);
     const std::string_view s = item.shape, m = item.material.word;
     const double grand = item.grandeur();
-    Band b{17 + grand * 2, 9.5, 5, 3.5};
+    Band b{18 + grand * 2, 11.5, 6, 4.2};
     auto lift = c.at(0, 4);
     const Colour setting = item.rank == Rank::rare ? gold : mix(f.body, f.light, .3);
     if (s == "Band") {

@@ -302,7 +302,7 @@ void drawSword(Canvas& c, const Item& item) {
     const Pattern& p = patternOf(item.shape);
     const double total = p.length + p.grip + 3;
     // Later rows are a little larger, so the grandest blades fill the square.
-    const double scale = std::min(1.3, 82 / total) * (.94 + .06 * item.grandeur());
+    const double scale = std::min(1.3, 74 / total) * (.94 + .06 * item.grandeur());
     auto at = c.place(0, 0, scale, 45);
     auto centre = c.at(0, (p.length - p.grip - 3) / 2);
     if (item.material.word == "Divine") {
