@@ -104,7 +104,7 @@ Paint surfaceOf(const Finish& f, Surface s) {
     case Surface::scales:
         return Paint::textile(Textile::scales, mix(f.dark, sumi, .2).withAlpha(.55), .55);
     case Surface::mail:
-        return Paint::textile(Textile::mail, mix(f.dark, sumi, .2).withAlpha(.6), .5);
+        return Paint::textile(Textile::mail, mix(f.dark, sumi, .35).withAlpha(.8), 2);
     case Surface::cloth:
         return Paint::textile(Textile::hemp, mix(f.light, washi, .2).withAlpha(.22), .5);
     case Surface::fur:
@@ -215,14 +215,14 @@ void surfaceDetail(Canvas& c, const Cut& cut, const Finish& f, double top) {
 
 void collar(Canvas& c, const Cut& cut, const Finish& f, double top) {
     if (cut.surface == Surface::fur) {
-        for (double s : {-1.0, 1.0}) {
-            auto side = c.flip(s);
-            c.shape("0,-4 4,-11 9,-12 13,-9 11,-4 7,0 3,4",
-                    {.fill = mix(washi, ochre, .3),
-                     .ink = 1.2,
-                     .shadow = 1.4,
-                     .pattern = Paint::textile(Textile::crosses, ochre.withAlpha(.5), .5)});
-        }
+        // A collar of fur around the neck, in soft tufts.
+        auto at = c.at(0, top);
+        c.shape(mirrored(Outline("0,9 3,3 6,-1 10,-2 14,1 15,5 12,6 9,8 5,12 2,18")),
+                {.fill = mix(washi, ochre, .3),
+                 .ink = 1.3,
+                 .shadow = 1.4,
+                 .inner = [&] { c.brush("-11,1 -8,4|-6,2 -4,6|6,2 4,6|11,1 8,4", .9, ochre, .8); },
+                 .light = washi});
         return;
     }
     // The crossed collar of a robe, or the neck opening of a cuirass.
@@ -279,6 +279,16 @@ void drawArmour(Canvas& c, const Item& item) {
                     .light = mix(f.light, washi, .3)};
     if (item.material.word == "Divine" && cut.word == "Robe")
         c.flat(oval(0, top + cut.length + 20, 22, 5), mix(gold, washi, .4), .8);
+    if (m == "Dragon" && cut.word == "Plate") // the fin rises behind the collar
+        c.shape(
+            mirrored(Outline({{0, top - 12},
+                              {2.5, top - 4, true},
+                              {5, top - 8, true},
+                              {6.5, top - 1, true},
+                              {9, top - 4, true},
+                              {10, top + 3, true},
+                              {0, top + 3}})),
+            {.fill = Paint::down({{0, gold}, {1, mix(f.body, gold, .3)}}), .ink = 1.3, .shadow = 1.2, .light = washi});
     sleeves(c, cut, f, top, body);
     if (cut.skirt)
         skirt(c, f, cut, top + cut.length + 17);
@@ -294,17 +304,9 @@ void drawArmour(Canvas& c, const Item& item) {
     if (cut.boards || f.doubled)
         boards(c, f, cut, top, cut.word == "Yoroi" ? 3 : f.doubled ? 1 : 0);
     collar(c, cut, f, top);
-    if (m == "Dragon" && cut.word == "Plate")
-        c.shape("-4,0 0,-9 4,0", {.fill = gold, .ink = 1});
     if (m == "Jade" && cut.word == "Robe")
         for (auto [x, y] : {std::pair{-7.0, 4.0}, {7.0, 4.0}, {-8.0, 13.0}, {8.0, 13.0}, {0.0, 16.0}})
             c.shape(circle(x, top + 8 + y, 2), {.fill = mix(moss, ghost, .4), .ink = .8, .light = washi});
-    if (m == "Dragon" && cut.word == "Plate")
-        for (double s : {-1.0, 1.0}) {
-            auto side = c.flip(s);
-            c.shape(Outline({{2, top + 3}, {6, top - 6}, {9, top - 9, true}, {9, top - 2}, {7, top + 2}}),
-                    {.fill = gold, .ink = 1.1, .shadow = 1, .light = washi});
-        }
     if (f.gilt)
         c.line(mirrored(Outline({{0, top + cut.length + 20.5}, {cut.hem - .5, top + cut.length + 19.5}})), 1.6, gold);
     damage(c, f, top);

@@ -174,7 +174,7 @@ void blade(Canvas& c, const Item& item, const Pattern& p) {
                      if (m.word == "Storm")
                          c.line("0,-8! 2,-15! -1,-19! 2,-27! -.5,-31! 1.5,-38!", .9, ghost);
                      if (m.word == "Dragon")
-                         c.flat(shape, Paint::textile(Textile::scales, mix(m.dark, pine, .3).withAlpha(.55), .55));
+                         c.flat(shape, Paint::textile(Textile::scales, mix(m.light, washi, .2).withAlpha(.35), 1.2));
                      if (m.word == "Jade")
                          c.line(along(p, .1, .8, .1), 2.2, mix(ghost, washi, .3), .35);
                      if (m.word == "Demon" && p.word == "Razor")
@@ -239,13 +239,16 @@ void guard(Canvas& c, const Item& item, const Pattern& p) {
         c.shape("-5,-4 -7.5,-8! -3,-4.6", look);
         c.shape("5,-4 7.5,-8! 3,-4.6", look);
         break;
-    case Guard::dragon:
+    case Guard::dragon: {
         c.shape(oval(0, -.6, 8.5, 3.4, 10), {.fill = gold, .ink = 1.2, .shadow = 1, .light = washi});
-        // The dragon coils around the blade's foot and lifts its head on the back side.
-        c.brush("6,-2 3,-5.5 -3,-4 -6,-7 -4,-10", 2.6, mix(m.body, gold, .3));
-        c.shape("-4,-10 -6.5,-13 -2,-13.5 -1,-11", {.fill = mix(m.body, gold, .3), .ink = .8});
-        c.dot(-3.8, -12, .7, vermilion);
+        // The dragon coils up the blade's foot and lifts its head on the back side.
+        const Strokes body("5,-1 -3,-5 3,-10 -2,-15 -4.5,-18");
+        c.line(body, 4.4, sumi);
+        c.line(body, 2.8, gold);
+        c.shape("-4.5,-17 -7.5,-21 -3,-22.5 -1.5,-19", {.fill = gold, .ink = .9});
+        c.dot(-4.2, -20, .8, vermilion);
         break;
+    }
     }
     if (inlaid && (p.guard == Guard::tsuba || p.guard == Guard::dragon))
         for (double x : {-5.0, 5.0})
@@ -302,7 +305,9 @@ void drawSword(Canvas& c, const Item& item) {
     const Pattern& p = patternOf(item.shape);
     const double total = p.length + p.grip + 3;
     // Later rows are a little larger, so the grandest blades fill the square.
-    const double scale = std::min(1.3, 74 / total) * (.94 + .06 * item.grandeur());
+    // The tip's far corner must stay inside the square, so wide and flared blades are drawn a little smaller.
+    const double reach = total / 2 + p.width * (1 + p.flare) / 2 + 1;
+    const double scale = std::min(1.3, 40.5 / reach) * (.94 + .06 * item.grandeur());
     auto at = c.place(0, 0, scale, 45);
     auto centre = c.at(0, (p.length - p.grip - 3) / 2);
     if (item.material.word == "Divine") {
