@@ -83,25 +83,30 @@ void sole(Canvas& c, const Finish& f, double x0, double x1, double y, double thi
             c.dot(x, y - t * .45, .9, mix(washi, steel, .4));
 }
 
+// A boot with a shaped calf, a heel and a rounded toe; the dark of its opening shows at the top.
 void legBoot(Canvas& c, const Finish& f, double top, double toe, bool plates) {
     c.shape(Outline({{-10, top, true},
-                     {2, top, true},
-                     {3, 4},
-                     {6, 9},
-                     {toe, 11},
-                     {toe + 2, 16},
-                     {toe, 19, true},
+                     {3, top, true},
+                     {2.5, top + 10},
+                     {3, 3},
+                     {7, 8},
+                     {toe - 3, 10.5},
+                     {toe + 2, 14},
+                     {toe + 1, 19, true},
                      {-11, 19, true},
-                     {-11, 6}}),
+                     {-12, 12},
+                     {-10.5, 4},
+                     {-11.5, top + 8}}),
             bodyLook(f));
     if (plates) {
-        for (double y = top + 5; y < 6; y += 5)
-            c.line(Outline({{-10.5, y}, {2.5, y}}), 1.1, mix(f.dark, sumi, .3), .8);
-        for (double x = 7; x < toe; x += 4)
+        for (double y = top + 6; y < 6; y += 5)
+            c.line(Outline({{-11, y}, {2.5, y}}), 1.1, mix(f.dark, sumi, .3), .8);
+        for (double x = 8; x < toe; x += 4)
             c.line(Outline({{x - 1, 9}, {x + 1, 18}}), 1, mix(f.dark, sumi, .3), .8);
     }
-    c.shape(Outline({{-11, top - 1, true}, {3, top - 1, true}, {3, top + 3, true}, {-11, top + 3, true}}),
+    c.shape(Outline({{-11, top - 1, true}, {4, top - 1, true}, {4, top + 3, true}, {-11.5, top + 3, true}}),
             trimLook(f.edge));
+    c.flat(oval(-3.5, top - 1, 7, 1.6), mix(sumi, night, .3));
 }
 
 void greave(Canvas& c, const Finish& f, double toe, bool claw) {
@@ -109,7 +114,7 @@ void greave(Canvas& c, const Finish& f, double toe, bool claw) {
     c.shape(
         Outline(
             {{-9, -2, true}, {2, -2, true}, {4, 8}, {toe, 12}, {toe + 1, 17}, {toe - 1, 19, true}, {-10, 19, true}}),
-        bodyLook({mix(sumi, night, .4), mix(indigo, night, .3), sumi, f.edge, f.tie}));
+        bodyLook({mix(indigo, night, .3), mix(indigo, asagi, .35), sumi, f.edge, f.tie}));
     c.shape(Outline({{-11, -22, true}, {3, -22, true}, {5, -10}, {3, 4}, {-3, 8, true}, {-11, 4}}), bodyLook(f));
     for (double y : {-17.0, -11.0, -5.0})
         c.line(Outline({{-10, y}, {3.5, y}}), .8, mix(f.dark, sumi, .3), .7);
@@ -232,9 +237,13 @@ void drawBoots(Canvas& c, const Item& item) {
         tabi(c, f, -10, true);
         break;
     case Form::shoe:
-        c.shape(Outline({{-14, 4}, {-8, 1, true}, {0, 2}, {8, 5}, {17, 9}, {20, 14}, {18, 18, true}, {-14, 18, true}}),
-                bodyLook(f));
-        c.line(Outline({{-7, 3}, {-4, 6}, {1, 6}, {3, 3}}), 1.4, mix(f.dark, sumi, .3));
+        c.shape(
+            Outline({{-16, 6}, {-12, -1, true}, {-2, 0}, {8, 4}, {17, 8}, {21, 13}, {19, 18, true}, {-15, 18, true}}),
+            bodyLook(f));
+        // The opening, with the heel's seam behind it.
+        c.shape(Outline({{-12, 0}, {-6, -1.5}, {3, 2}, {4, 4.5}, {-4, 4.5}, {-11, 3}}),
+                {.fill = mix(sumi, night, .3), .ink = 1});
+        c.line(Outline({{-14, 6}, {-15, 16}}), .8, mix(f.dark, sumi, .3), .6);
         sole(c, f, -15, 20, 21, 3, mix(f.dark, sumi, .2));
         break;
     case Form::geta:
