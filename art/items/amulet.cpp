@@ -223,12 +223,12 @@ void feather(Canvas& c, const Finish& f) {
 
 void drawAmulet(Canvas& c, const Item& item) {
     const Finish f = finishOf(item);
-    const std::string_view s = item.shape, m = item.material.word;
-    double top = -7;
-    if (s == "Feather")
-        top = -14;
+    const std::string_view s = item.shape;
+    // The charm is drawn larger than the cord needs, since it is what the eye must find at a glance.
+    constexpr double grow = 1.25;
+    const double top = (s == "Feather" ? -16 : -8) * grow + 1;
     cord(c, f, top);
-    auto lift = c.at(0, 2);
+    auto lift = c.at(0, 1, grow);
     if (s == "Charm")
         charm(c, item, f);
     else if (s == "Omamori")
@@ -238,7 +238,7 @@ void drawAmulet(Canvas& c, const Item& item) {
     else if (s == "Talisman")
         talisman(c, f);
     else if (s == "Bead")
-        bead(c, f, 9);
+        bead(c, f, 10);
     else if (s == "Magatama")
         magatama(c, f);
     else if (s == "Bell")
@@ -260,12 +260,11 @@ void drawAmulet(Canvas& c, const Item& item) {
     if (f.carved)
         c.line("-4,6 0,3 4,6 0,9 -4,6", 1, mix(f.dark, sumi, .3), .8);
     if (f.gilt)
-        c.ring(0, top + 1, 3.2, 1.4, gold);
-    if (f.tassel)
-        tassel(c, 0, 20, 8, item.rankTrim(vermilion));
+        c.ring(0, s == "Feather" ? -15 : -7, 3.2, 1.4, gold);
+    if (f.tassel) // hung from the charm's lower corner, clear of the square's foot
+        tassel(c, 9, 10, 10, item.rankTrim(vermilion), -35);
     if (f.blessed)
         glow(c, 0, 6, 20, mix(gold, washi, .5), .45);
-    (void)m;
 }
 
 } // namespace isles::art::items

@@ -21,10 +21,10 @@ Finish finishOf(const Item& item) {
     Finish f{m.body, m.light, m.dark, m.fitting, false, false, false, false, false, false, false};
     const Make mk = item.make;
     if (mk == Make::painted) {
-        // A glossy coat: red over light metal, black over dark.
-        const bool pale = m.body.r + m.body.g + m.body.b > 1.6;
-        f.body = pale ? mix(crimson, vermilion, .35) : mix(sumi, night, .45);
-        f.light = pale ? mix(vermilion, peach, .4) : mix(indigo, asagi, .3);
+        // A glossy coat: red lacquer, or black over what is red already.
+        const bool red = m.body.r > m.body.g * 1.6;
+        f.body = red ? mix(sumi, night, .45) : mix(crimson, vermilion, .35);
+        f.light = red ? mix(indigo, asagi, .3) : mix(vermilion, peach, .4);
         f.dark = mix(sumi, crimson, .2);
     }
     if (item.wear() == 2) {
@@ -385,8 +385,6 @@ void drawHelm(Canvas& c, const Item& item) {
     const Finish f = finishOf(item);
     const std::string_view s = item.shape;
     const std::string_view m = item.material.word;
-    if (m == "Divine" && s == "Helm") // a halo behind the crown of the head
-        c.ring(0, -20, 13, 2.4, mix(gold, washi, .3), .9);
     // Caps and hats are shallow, so they are drawn larger to fill the square as well as the tall helms.
     const double grow = s == "Cap" || s == "Hat" || s == "Skullcap" || s == "Jingasa" ? 1.2 : 1.08;
     auto lift = c.at(0, 2, grow);
@@ -418,6 +416,13 @@ void drawHelm(Canvas& c, const Item& item) {
         crown(c, item, f, m == "Dragon");
     else
         throw std::invalid_argument("no helm called " + std::string(s));
+    if (m == "Divine" && s == "Helm") { // a small sun at the brow
+        for (int k = 0; k < 8; ++k) {
+            auto ray = c.at(0, -14, 1, k * 45);
+            c.flat(polygon({{-1.2, -3}, {1.2, -3}, {0, -7}}), gold);
+        }
+        c.shape(circle(0, -14, 3.6), {.fill = Paint::radial({{0, washi}, {1, gold}}), .ink = 1, .light = washi});
+    }
 }
 
 } // namespace isles::art::items
