@@ -46,8 +46,10 @@ void aura(Canvas& c, const Item& item) {
     case Rank::common:
         return;
     case Rank::uncommon:
-        glow(c, 0, 0, half, rank::blue, 1);
-        c.ring(0, 0, 25.5, 1.5, mix(rank::blue, rank::paleBlue, .4), .8);
+        // Bright enough to show on the bag's dark lacquer, deep enough to read as blue on the card's paper.
+        glow(c, 0, 0, half, mix(rank::blue, ghost, .3), 1);
+        c.ring(0, 0, 25.5, 2.6, mix(indigo, night, .2), .7);
+        c.ring(0, 0, 25.5, 1.4, rank::paleBlue, .95);
         return;
     case Rank::rare: {
         glow(c, 0, 0, half, rank::gold, .95);
