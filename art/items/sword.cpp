@@ -295,8 +295,9 @@ void grip(Canvas& c, const Item& item, const Pattern& p) {
         for (double y : {g * .3, g * .7})
             c.line(Outline({{2, y}, {5.5, y + 1.5}, {6.5, y + 5}}), 1, item.rankTrim(m.wrap));
     if (item.make == Make::famed || item.ranked())
-        tassel(c, 0, g + 3, 8 + (item.make == Make::famed ? 3 : 0),
-               item.make == Make::famed && !item.ranked() ? vermilion : item.rankTrim(vermilion), 30);
+        // Tied below the guard and hanging straight down the picture, where the square has room for it.
+        tassel(c, 2.4, 4, 8 + (item.make == Make::famed ? 3 : 0),
+               item.make == Make::famed && !item.ranked() ? vermilion : item.rankTrim(vermilion), -45);
 }
 
 } // namespace
