@@ -312,7 +312,14 @@ void mask(Canvas& c, const Item& item, const Finish& f, bool demon) {
             auto side = c.flip(s);
             c.shape("8,-17 13,-25 14,-31! 17,-24 15,-15!", trimLook(mix(washi, ochre, .2)));
         }
-    c.shape(mirrored(Outline("0,-22 11,-20 18,-10 17,4 12,15 5,21 0,22")), look(f));
+    const Outline face = mirrored(Outline("0,-22 11,-20 18,-10 17,4 12,15 5,21 0,22"));
+    if (f.lining) { // the quilted lining shows around the mask's edge
+        auto larger = c.at(0, .5, 1.1);
+        c.shape(face, {.fill = mix(washi, ochre, .15),
+                       .ink = 1.2,
+                       .pattern = Paint::textile(Textile::crosses, mix(ochre, bark, .3), 1)});
+    }
+    c.shape(face, look(f));
     const Colour holes = demon ? mix(gold, washi, .2) : sumi;
     for (double s : {-1.0, 1.0}) {
         auto side = c.flip(s);
@@ -332,8 +339,6 @@ void mask(Canvas& c, const Item& item, const Finish& f, bool demon) {
     }
     if (f.gilt)
         c.line(mirrored(Outline("0,-21 10,-19 17,-10")), 1.2, gold);
-    if (f.lining)
-        c.line(mirrored(Outline("0,21 5,20 12,14 17,4")), 2, mix(washi, ochre, .2));
     if (f.band)
         c.line("-17,-14 -8,-16 0,-16.5 8,-16 17,-14", 3, f.edge);
     dents(c, f, -15);
