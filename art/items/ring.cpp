@@ -197,19 +197,22 @@ void drawRing(Canvas& c, const Item& item) {
         }
     } else if (s == "Coil") {
         if (m == "Dragon") {
-            band(c, f, {b.rx, b.ry, 4.5, 3.4}, Paint::textile(Textile::scales, f.dark.withAlpha(.5), .45));
-            // The head rests on the tail at the top of the ring.
-            c.shape("-3,-12 4,-15 10,-13 12,-9 7,-7 1,-7 -3,-9",
-                    {.fill = mix(f.body, f.light, .2), .ink = 1.2, .shadow = 1.2});
-            c.shape("8,-14 12,-19! 10,-13", {.fill = gold, .ink = .8});
-            c.shape("2,-14 4,-20! 5,-14", {.fill = gold, .ink = .8});
-            c.dot(7, -11, 1.1, vermilion);
+            band(c, f, {b.rx, b.ry, 5, 4},
+                 Paint::textile(Textile::scales, mix(f.light, washi, .3).withAlpha(.45), 1.3));
+            // The head rests on its own tail at the top of the ring, horned and red-eyed.
+            const Colour head = mix(f.body, f.light, .25);
+            for (double x : {2.0, 8.0})
+                c.shape(Outline({{x, -15}, {x + 3, -23, true}, {x + 3.5, -15}}), {.fill = gold, .ink = .9});
+            c.shape("-7,-12 0,-17 8,-17 14,-13 16,-9 11,-7 3,-7 -4,-8",
+                    {.fill = head, .ink = 1.3, .shadow = 1.4, .light = washi});
+            c.shape("14,-13 19,-12 17,-9 15,-9", {.fill = head, .ink = 1});
+            c.dot(8, -12.5, 1.5, vermilion);
+            c.line("11,-8.5 15,-9", .8, washi);
         } else {
-            for (double dy : {-3.0, 0.0, 3.0})
-                band(c, f, {b.rx - std::abs(dy) * .2, b.ry, 2.6, 2.4}), (void)dy, c.at(0, 0);
-            for (double dy : {3.0, 6.0}) {
-                auto down = c.at(0, dy);
-                band(c, f, {b.rx, b.ry, 2.6, 2.4});
+            // Three turns of wire, the lowest nearest.
+            for (double dy : {-4.0, 0.0, 4.0}) {
+                auto turn = c.at(0, dy);
+                band(c, f, {b.rx - 1, b.ry - 1, 3, 2.8});
             }
         }
     } else if (s == "Signet") {
@@ -232,7 +235,9 @@ void drawRing(Canvas& c, const Item& item) {
         else
             for (double s2 : {-1.0, 1.0}) { // the dragon's claws hold it
                 auto side = c.flip(s2);
-                c.brush("7,-10 9,-15 8,-20 5,-22", 2.4, mix(f.body, f.light, .2));
+                c.shape("6,-8 10,-12 10,-19 7,-23! 8,-18 6.5,-13 4,-10",
+                        {.fill = mix(f.body, f.light, .3), .ink = 1.1, .shadow = 1});
+                c.shape("7,-23 5,-24! 6.6,-21", {.fill = washi, .ink = .6});
             }
     } else if (s == "Ring") {
         band(c, f, b);
