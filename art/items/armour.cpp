@@ -270,6 +270,8 @@ void drawArmour(Canvas& c, const Item& item) {
     const Finish f = finishOf(item);
     const std::string_view m = item.material.word;
     const double top = -(cut.length + 21) / 2 - (cut.skirt ? 4 : 0);
+    // Drawn as large as the square allows; wide sleeves need the width.
+    auto grow = c.at(0, 0, cut.sleeves == Sleeves::wide ? 1.02 : 1.16);
     const Look body{.fill = Paint::down({{0, mix(f.body, f.light, .35)}, {.5, f.body}, {1, mix(f.body, f.dark, .45)}}),
                     .ink = 1.5,
                     .shadow = 2.4,
