@@ -306,6 +306,20 @@ void drawArmour(Canvas& c, const Item& item) {
     if (cut.boards || f.doubled)
         boards(c, f, cut, top, cut.word == "Yoroi" ? 3 : f.doubled ? 1 : 0);
     collar(c, cut, f, top);
+    if (cut.word == "Vest") { // open down the front, held by toggles
+        const double bottom = top + cut.length + 20;
+        c.shape(Outline({{-1.6, top + 12, true}, {1.6, top + 12, true}, {2.4, bottom, true}, {-2.4, bottom, true}}),
+                {.fill = mix(sumi, night, .3), .ink = .8});
+        for (double y = top + 16; y < bottom - 3; y += 6)
+            c.shape(Outline({{-3.4, y, true}, {3.4, y, true}, {3.4, y + 1.8, true}, {-3.4, y + 1.8, true}}),
+                    {.fill = item.rankTrim(mix(washi, ochre, .3)), .ink = .7});
+    }
+    if (cut.word == "Cuirass") // straps over the shoulders
+        for (double x : {-9.0, 9.0})
+            c.shape(
+                Outline(
+                    {{x - 2, top + .5, true}, {x + 2, top + .5, true}, {x + 2, top + 6, true}, {x - 2, top + 6, true}}),
+                {.fill = item.rankTrim(mix(bark, sumi, .3)), .ink = .9});
     if (m == "Jade" && cut.word == "Robe")
         for (auto [x, y] : {std::pair{-7.0, 4.0}, {7.0, 4.0}, {-8.0, 13.0}, {8.0, 13.0}, {0.0, 16.0}})
             c.shape(circle(x, top + 8 + y, 2), {.fill = mix(moss, ghost, .4), .ink = .8, .light = washi});

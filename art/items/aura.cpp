@@ -57,7 +57,7 @@ void aura(Canvas& c, const Item& item) {
         for (int k = 0; k < 12; ++k) {
             auto turn = c.at(0, 0, 1, k * 30 + 15);
             const double r = k % 2 ? 24 : 29;
-            c.flat(polygon({{-2.8, -8}, {2.8, -8}, {0, -r}}), k % 2 ? rank::paleGold : rank::gold, .7);
+            c.flat(polygon({{-2.8, -8}, {2.8, -8}, {0, -r}}), k % 2 ? rank::paleGold : rank::gold, .55);
         }
         return;
     }
