@@ -53,9 +53,10 @@ Look bodyLook(const Finish& f, std::optional<Paint> pattern = std::nullopt) {
 }
 
 // The cord comes down from the top corners to the charm's top at y.
-void cord(Canvas& c, const Finish& f, double y) {
-    const Outline left({{-16, -27}, {-12, -14}, {-4, y - 3}, {0, y}});
-    const Outline right({{16, -27}, {12, -14}, {4, y - 3}, {0, y}});
+// The cord comes down from the top corners to the charm's top at y, or to either end of a string of beads.
+void cord(Canvas& c, const Finish& f, double y, double spread = 0) {
+    const Outline left({{-16, -27}, {-12 - spread * .2, -14}, {-4 - spread, y - 3}, {-spread, y}});
+    const Outline right({{16, -27}, {12 + spread * .2, -14}, {4 + spread, y - 3}, {spread, y}});
     for (const Outline* o : {&left, &right}) {
         c.line(*o, 2.6, sumi);
         c.line(*o, 1.5, f.cord);
@@ -63,7 +64,8 @@ void cord(Canvas& c, const Finish& f, double y) {
     if (f.beads)
         for (auto [x, yy] : {std::pair{-12.5, -15.0}, {12.5, -15.0}, {-8.5, -8.0}, {8.5, -8.0}})
             c.shape(circle(x, yy, 2.2), {.fill = Paint::radial({{0, washi}, {1, f.cord}}), .ink = .8});
-    if (f.knot) {
+    if (f.knot) { // a bow tied where the cord meets the charm, or high on a string of beads
+        auto at = c.at(spread > 0 ? -15 : 0, spread > 0 ? -13 - y : 0);
         c.shape(circle(0, y - 1, 2.6), {.fill = f.cord, .ink = 1, .shadow = .8});
         for (double s : {-1.0, 1.0}) {
             auto side = c.flip(s);
@@ -227,7 +229,8 @@ void drawAmulet(Canvas& c, const Item& item) {
     // The charm is drawn larger than the cord needs, since it is what the eye must find at a glance.
     constexpr double grow = 1.25;
     const double top = (s == "Feather" ? -16 : -8) * grow + 1;
-    cord(c, f, top);
+    const bool string = s == "Beads" || s == "Rosary";
+    cord(c, f, string ? 0 : top, string ? 13 * grow : 0);
     auto lift = c.at(0, 1, grow);
     if (s == "Charm")
         charm(c, item, f);
@@ -257,8 +260,10 @@ void drawAmulet(Canvas& c, const Item& item) {
         feather(c, f);
     else
         throw std::invalid_argument("no amulet called " + std::string(s));
-    if (f.carved)
+    if (f.carved) { // a carved lozenge on the charm's face, or on the lowest bead
+        auto at = c.at(0, string ? 12.4 : 0, string ? .6 : 1);
         c.line("-4,6 0,3 4,6 0,9 -4,6", 1, mix(f.dark, sumi, .3), .8);
+    }
     if (f.gilt)
         c.ring(0, s == "Feather" ? -15 : -7, 3.2, 1.4, gold);
     if (f.tassel) // hung from the charm's lower corner, clear of the square's foot
