@@ -224,7 +224,9 @@ void drawBoots(Canvas& c, const Item& item) {
     if (m == "Cloud" && form == Form::tabi)
         form = Form::cloudTabi;
     const Finish f = finishOf(item);
-    auto lift = c.at(-2, -2);
+    // Drawn as large as the square allows; cloud soles reach lower.
+    const bool clouds = form == Form::cloudTabi || form == Form::strider;
+    auto lift = c.at(-1, clouds ? -3 : -2, clouds ? 1.04 : 1.14);
     switch (form) {
     case Form::sandal:
     case Form::waraji:
