@@ -115,7 +115,7 @@ Paint surfaceOf(const Finish& f, Surface s) {
     }
 }
 
-void sleeves(Canvas& c, const Cut& cut, const Finish& f, double top, const Look& look) {
+void sleeves(Canvas& c, const Cut& cut, double top, const Look& look) {
     if (cut.sleeves == Sleeves::none)
         return;
     for (double s : {-1.0, 1.0}) {
@@ -136,7 +136,6 @@ void sleeves(Canvas& c, const Cut& cut, const Finish& f, double top, const Look&
                              {x - 1, top + 12}}),
                     look);
     }
-    (void)f;
 }
 
 void boards(Canvas& c, const Finish& f, const Cut& cut, double top, double big) {
@@ -162,7 +161,7 @@ void boards(Canvas& c, const Finish& f, const Cut& cut, double top, double big) 
     }
 }
 
-void skirt(Canvas& c, const Finish& f, const Cut& cut, double y) {
+void skirt(Canvas& c, const Finish& f, double y) {
     for (int k = -2; k <= 2; ++k) {
         const double x = k * 6.2;
         c.shape(Outline({{x - 3.2, y, true},
@@ -178,7 +177,6 @@ void skirt(Canvas& c, const Finish& f, const Cut& cut, double y) {
                      },
                  .light = f.light});
     }
-    (void)cut;
 }
 
 void surfaceDetail(Canvas& c, const Cut& cut, const Finish& f, double top) {
@@ -291,9 +289,9 @@ void drawArmour(Canvas& c, const Item& item) {
                               {10, top + 3, true},
                               {0, top + 3}})),
             {.fill = Paint::down({{0, gold}, {1, mix(f.body, gold, .3)}}), .ink = 1.3, .shadow = 1.2, .light = washi});
-    sleeves(c, cut, f, top, body);
+    sleeves(c, cut, top, body);
     if (cut.skirt)
-        skirt(c, f, cut, top + cut.length + 17);
+        skirt(c, f, top + cut.length + 17);
     c.shape(torso(cut, top), body);
     if (cut.sash) {
         const double y = top + 20;

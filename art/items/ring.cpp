@@ -133,12 +133,7 @@ void band(Canvas& c, const Finish& f, const Band& b, std::optional<Paint> patter
 }
 
 void beads(Canvas& c, const Band& b, Colour colour, double r, int count) {
-    for (int k = 0; k < count; ++k) {
-        const double d = 180 + 360.0 * k / count;
-        const Vec p = onEllipse(b.rx, b.ry, b.height * .5, d);
-        // Far beads first, so the near ones lie over them.
-        (void)p;
-    }
+    // Far beads first, so the near ones lie over them.
     for (int pass = 0; pass < 2; ++pass)
         for (int k = 0; k < count; ++k) {
             const double d = 360.0 * k / count;

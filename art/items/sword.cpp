@@ -177,12 +177,6 @@ void blade(Canvas& c, const Item& item, const Pattern& p) {
                          c.flat(shape, Paint::textile(Textile::scales, mix(m.light, washi, .2).withAlpha(.35), 1.2));
                      if (m.word == "Jade")
                          c.line(along(p, .1, .8, .1), 2.2, mix(ghost, washi, .3), .35);
-                     if (m.word == "Demon" && p.word == "Razor")
-                         for (double t : {.3, .45, .6, .75})
-                             c.flat(polygon({{sideAt(p, t).centre - sideAt(p, t).back + .2, -p.length * t - 1.6},
-                                             {sideAt(p, t).centre - sideAt(p, t).back - 2.2, -p.length * t + 1},
-                                             {sideAt(p, t).centre - sideAt(p, t).back + .2, -p.length * t + 1.8}}),
-                                    m.dark);
                  },
              .light = m.light});
     if (mk == Make::cracked)
