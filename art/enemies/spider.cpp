@@ -76,7 +76,7 @@ Crouch crouchOf(Frame f) {
         c.fangs = .5;
         break;
     case Frame::windUp:
-        c = {{{{104, -214}, {106, -160}, {96, -50}, {62, 0}}}, {0, -10}, -24};
+        c = {{{{104, -214}, {106, -160}, {96, -50}, {54, 0}}}, {0, -6}, -24};
         c.fangs = 1;
         c.spin = true;
         break;
