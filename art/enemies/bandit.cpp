@@ -55,7 +55,7 @@ BanditPose poseOf(Frame f) {
     p.nod = -4;
     p.feet = {{{-34, 0}, {32, 0}}};
     p.knees = {{1, -1}};
-    p.hands = {{{-40, -110}, {30, -82}}};
+    p.hands = {{{-40, -110}, {34, -92}}};
     p.elbows = {{1, -1}};
     p.grip = -24;
     p.mouth = Mouth::closed;
@@ -114,9 +114,9 @@ BanditPose poseOf(Frame f) {
         p.lean = -14;
         p.nod = -8;
         p.feet = {{{-42, 0}, {40, 0}}};
-        p.hands = {{{-24, -154}, {40, -118}}};
-        p.elbows = {{1, -1}};
-        p.grip = -28;
+        p.hands = {{{-42, -166}, {34, -104}}};
+        p.elbows = {{-1, -1}};
+        p.grip = -22;
         p.reach = 1.1;
         p.eyes = Eyes::glare;
         p.mouth = Mouth::snarl;

@@ -52,9 +52,9 @@ SpearPose poseOf(Frame f) {
     p.hip = {0, -76};
     p.feet = {{{-30, 0}, {30, 0}}};
     p.knees = {{1, -1}};
-    p.elbows = {{1, 1}};
+    p.elbows = {{1, -1}};
     p.grip = 10;
-    Vec grip{-32, -96};
+    Vec grip{-34, -86};
     s.length = 104;
     switch (f) {
     case Frame::idle:
