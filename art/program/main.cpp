@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <set>
 #include <thread>
 
 using namespace isles::art;
@@ -15,18 +14,16 @@ using namespace isles::art;
 namespace {
 
 int check(const Registry& registry, const std::string& manifest, const std::vector<std::string>& families) {
-    int missing = 0, checked = 0;
-    for (const Wanted& w : readManifest(manifest)) {
-        if (!families.empty() && std::find(families.begin(), families.end(), w.family) == families.end())
-            continue;
-        ++checked;
-        if (!registry.find(w.file)) {
-            fmt::print(stderr, "not drawn: images/{} ({})\n", w.file, w.family);
-            ++missing;
-        }
-    }
-    fmt::print("{} of {} pictures the game asks for are drawn\n", checked - missing, checked);
-    return missing == 0 ? 0 : 1;
+    const Mismatch m = compare(readManifest(manifest), registry, families);
+    // A long list helps nobody; the first few say where to look.
+    constexpr std::size_t shown = 20;
+    for (std::size_t i = 0; i < std::min(shown, m.missing.size()); ++i)
+        fmt::print(stderr, "not drawn: images/{}\n", m.missing[i]);
+    if (m.missing.size() > shown)
+        fmt::print(stderr, "... and {} more not drawn\n", m.missing.size() - shown);
+    for (const std::string& file : m.unasked)
+        fmt::print(stderr, "drawn but never asked for: images/{}\n", file);
+    return m.missing.empty() && m.unasked.empty() ? 0 : 1;
 }
 
 } // namespace
@@ -40,7 +37,7 @@ int main(int argc, char** argv) {
     bool list = false;
     app.add_option("--out", out, "Folder that receives images/ and sheets/");
     app.add_option("--only", only, "Draw only these pictures (file names under images/)");
-    app.add_option("--sheet", sheets, "Draw the contact sheet of a family into sheets/");
+    app.add_option("--sheet", sheets, "Draw the contact sheet of a family (or of its --only pictures) into sheets/");
     app.add_option("--jobs", jobs, "Threads to draw on")->check(CLI::PositiveNumber);
     app.add_option("--check", manifest, "Fail when a picture of the manifest is not drawn");
     app.add_option("--family", checkFamilies, "With --check: only these families");
@@ -57,15 +54,21 @@ int main(int argc, char** argv) {
                 fmt::print("{}\t{}\t{}x{}\n", s.family, s.file, s.size.width, s.size.height);
             return 0;
         }
+        // With --only, a sheet shows just those pictures of the family, for a quick look.
         for (const std::string& family : sheets) {
             auto subjects = registry.ofFamily(family);
+            if (!only.empty())
+                std::erase_if(subjects, [&](const Subject* s) {
+                    return std::none_of(only.begin(), only.end(),
+                                        [&](const std::string& name) { return registry.find(name) == s; });
+                });
             if (subjects.empty()) {
                 fmt::print(stderr, "no family called {}\n", family);
                 return 1;
             }
             writeContactSheet(subjects, std::filesystem::path(out) / "sheets" / (family + ".png"));
         }
-        if (!sheets.empty() && only.empty())
+        if (!sheets.empty())
             return 0;
         std::vector<const Subject*> chosen;
         for (const std::string& name : only) {
@@ -81,6 +84,8 @@ int main(int argc, char** argv) {
                 chosen.push_back(&s);
         auto start = std::chrono::steady_clock::now();
         auto failed = writeAll(chosen, out, jobs);
+        if (only.empty() && failed.empty())
+            removeStale(chosen, out);
         for (const std::string& f : failed)
             fmt::print(stderr, "failed: {}\n", f);
         auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

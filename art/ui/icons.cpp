@@ -1,3 +1,4 @@
+#include "emblems.h"
 #include "interface.h"
 #include "style.h"
 
@@ -18,15 +19,6 @@ void backArrow(Canvas& c) {
     c.line("7.5,2 6,-3 2,-5.6", 1.2, mix(vermilion, washi, .5));
     c.shape(polygon({{-4, -14}, {-13, -6}, {-4, 2}}),
             {.fill = vermilion, .ink = 1, .shadow = 1.4, .rim = .8, .light = gold});
-}
-
-void star(Canvas& c, double r, Colour colour, double inkWidth) {
-    Outline o;
-    for (int k = 0; k < 10; ++k) {
-        double a = -M_PI / 2 + k * M_PI / 5, q = k % 2 ? r * .45 : r;
-        o.knots.push_back({q * std::cos(a), q * std::sin(a), true});
-    }
-    c.shape(o, {.fill = colour, .ink = inkWidth, .shadow = r * .12, .rim = r * .08, .light = washi});
 }
 
 void summonCircle(Canvas& c) {
@@ -88,21 +80,12 @@ void hammerAndAnvil(Canvas& c) {
     c.shape("-2,-7! 2,-7! 2,0! -2,0!", {.fill = gold, .ink = .5});
 }
 
-void gem(Canvas& c, double s) {
-    auto at = c.at(0, 0, s);
-    c.shape("-7,-4! -4,-8! 4,-8! 7,-4! 0,9!",
-            {.fill = mix(asagi, ghost, .4), .ink = 1, .shadow = 2.2, .rim = 1.2, .light = washi});
-    c.flat("-7,-4! -4,-8! -1.5,-4!", mix(ghost, washi, .6));
-    c.flat("-1.5,-4! 1.5,-4! 0,9!", mix(asagi, indigo, .3), .55);
-    c.brush("-7,-4 7,-4", .6, mix(asagi, indigo, .5));
-}
-
 void treasure(Canvas& c) {
     for (int k = 0; k < 3; ++k)
         c.shape(oval(-4, 9 - k * 3.2, 7, 2.4, 10), {.fill = gold, .ink = .7, .shadow = .8, .light = washi});
     coin(c, 6.5, 6, 4.5);
     auto lift = c.at(1, -3);
-    gem(c, 1);
+    gem(c, 1, mix(asagi, ghost, .4));
 }
 
 void crystalBall(Canvas& c) {

@@ -7,6 +7,15 @@ void addInterface(Registry& registry) {
     addFrame(family);
     addPanels(family);
     addIcons(family);
+    addHud(family);
+    addGoods(family);
+    addSlots(family);
+    addCards(family);
+    addGuides(family);
+    addLettering(family);
+    addMagic(family);
+    addTitle(family);
+    addAppIcon(family);
 }
 
 } // namespace isles::art
