@@ -708,17 +708,16 @@ void drawArmour(Canvas& c, const Lacquer& k, Frame f) {
 } // namespace
 
 void addArmours(Registry& registry) {
-    auto family = registry.family("armour");
+    auto family = registry.family("enemies");
     const EnemyLook tall{"samurai", {256, 512}, 100, 320, .7};
     const EnemyLook tide{"samurai2", {180, 256}, 70, 220, 1.3};
     const EnemyLook storm{"samurai3", {180, 256}, 70, 220, 1.3};
     addFrames(family, tall, {standing, 3, [](Canvas& c, Frame f) { drawArmour(c, cursed, f); }, .72});
     addFrames(family, tide, {standing, 3, [](Canvas& c, Frame f) { drawArmour(c, water, f); }});
     addFrames(family, storm, {standing, 3, [](Canvas& c, Frame f) { drawArmour(c, lightning, f); }});
-    auto bosses = registry.family("bosses");
-    addFrames(bosses, {"samuraiBoss", {480, 320}, 80, 200, 1.25},
+    addFrames(family, {"samuraiBoss", {480, 320}, 80, 200, 1.25},
               {standing, 3, [](Canvas& c, Frame f) { drawArmour(c, mecha, f); }});
-    addFrames(bosses, {"darumaBoss", {480, 320}, 80, 230, 1},
+    addFrames(family, {"darumaBoss", {480, 320}, 80, 230, 1},
               {standing, 3, [](Canvas& c, Frame f) { drawArmour(c, warQueen, f); }});
 }
 

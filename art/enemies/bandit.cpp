@@ -387,15 +387,14 @@ void drawBandit(Canvas& c, const Gang& g, Frame f) {
 } // namespace
 
 void addBandits(Registry& registry) {
-    auto family = registry.family("bandit");
+    auto family = registry.family("enemies");
     const EnemyLook plain{"bandit", {180, 256}, 70, 250, 1};
     const EnemyLook patched{"bandit2", {180, 256}, 70, 250, 1};
     const EnemyLook haunted{"bandit3", {180, 256}, 70, 250, 1};
     addFrames(family, plain, {standing, 7, [](Canvas& c, Frame f) { drawBandit(c, rogue, f); }});
     addFrames(family, patched, {standing, 7, [](Canvas& c, Frame f) { drawBandit(c, oneEye, f); }});
     addFrames(family, haunted, {standing, 7, [](Canvas& c, Frame f) { drawBandit(c, possessed, f); }});
-    auto bosses = registry.family("bosses");
-    addFrames(bosses, {"banditBoss", {480, 320}, 80, 230, 1},
+    addFrames(family, {"banditBoss", {480, 320}, 80, 230, 1},
               {standing, 7, [](Canvas& c, Frame f) { drawBandit(c, chief, f); }});
 }
 

@@ -349,14 +349,13 @@ void drawIllusion(Canvas& c, Frame f) {
 }
 
 void addGeishas(Registry& registry) {
-    auto family = registry.family("geisha");
+    auto family = registry.family("enemies");
     for (auto [sprite, dress] : {std::pair{"geisha", &plainDress}, {"geisha2", &redDress}, {"geisha3", &blackDress}}) {
         const Dress* d = dress;
         addFrames(family, {sprite, {175, 256}, 65, 200, 1.2},
                   {standing, 3, [d](Canvas& c, Frame f) { drawGeisha(c, *d, f); }});
     }
-    auto bosses = registry.family("bosses");
-    addFrames(bosses, {"geishaBoss", {292, 193}, 200, 170, 1}, {standing, 3, drawIllusion});
+    addFrames(family, {"geishaBoss", {292, 193}, 200, 170, 1}, {standing, 3, drawIllusion});
 }
 
 } // namespace isles::art

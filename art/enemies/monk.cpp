@@ -328,7 +328,7 @@ void drawMonk(Canvas& c, const Robe& r, Frame f) {
 } // namespace
 
 void addMonks(Registry& registry) {
-    auto family = registry.family("monk");
+    auto family = registry.family("enemies");
     for (auto [sprite, robe] : {std::pair{"monk", &temple}, {"monk2", &fallen}, {"monk3", &haunted}}) {
         const Robe* r = robe;
         addFrames(family, {sprite, {175, 256}, 65, 200, 1},

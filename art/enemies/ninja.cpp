@@ -452,7 +452,7 @@ void drawNinja(Canvas& c, const Outfit& o, Frame f) {
 } // namespace
 
 void addNinjas(Registry& registry) {
-    auto family = registry.family("ninja");
+    auto family = registry.family("enemies");
     const EnemyLook girl{"ninjaGirl", {256, 256}, 100, 190, .7};
     const EnemyLook rabbit{"ninjaGirl2", {175, 175}, 100, 190, 1};
     const EnemyLook cat{"ninjaGirl3", {175, 175}, 100, 190, 1};

@@ -222,7 +222,7 @@ void fog(Canvas& c, bool near) {
 } // namespace
 
 void addShots(Registry& registry) {
-    auto family = registry.family("shots");
+    auto family = registry.family("enemies");
     family.add("ninjaBullet.png", bullet, throwingStar);
     family.add("darumaBullet.png", bullet, [](Canvas& c) { fireball(c, 19, 20.5, 1); });
     family.add("spiderBullet.png", bullet, webBall);

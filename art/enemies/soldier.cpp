@@ -371,7 +371,7 @@ void drawSoldier(Canvas& c, const Kit& k, Frame f) {
 } // namespace
 
 void addSoldiers(Registry& registry) {
-    auto family = registry.family("soldier");
+    auto family = registry.family("enemies");
     const EnemyLook recruit{"ashigaru", {180, 256}, 70, 200, 1};
     const EnemyLook veteran{"ashigaru2", {180, 256}, 70, 200, 1};
     const EnemyLook captain{"ashigaru3", {180, 256}, 70, 200, 1};

@@ -385,14 +385,13 @@ void drawQueen(Canvas& c, Frame f) {
 }
 
 void addSpiders(Registry& registry) {
-    auto family = registry.family("spider");
+    auto family = registry.family("enemies");
     for (auto [sprite, hide] : {std::pair{"spider", &evil}, {"spider2", &mutant}, {"spider3", &overlord}}) {
         const Hide* h = hide;
         addFrames(family, {sprite, {256, 256}, 100, 200, 1},
                   {standing, 0, [h](Canvas& c, Frame f) { drawSpider(c, *h, f); }});
     }
-    auto bosses = registry.family("bosses");
-    addFrames(bosses, {"spiderBoss", {256, 256}, 60, 200, 1.2}, {standing, 0, drawQueen});
+    addFrames(family, {"spiderBoss", {256, 256}, 60, 200, 1.2}, {standing, 0, drawQueen});
 }
 
 } // namespace isles::art

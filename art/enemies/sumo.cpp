@@ -239,8 +239,8 @@ void drawSumo(Canvas& c, Frame f) {
 } // namespace
 
 void addSumo(Registry& registry) {
-    auto bosses = registry.family("bosses");
-    addFrames(bosses, {"sumoBoss", {480, 320}, 390, 290, 1}, {standing, 12, drawSumo, 1.4});
+    auto family = registry.family("enemies");
+    addFrames(family, {"sumoBoss", {480, 320}, 390, 290, 1}, {standing, 12, drawSumo, 1.4});
 }
 
 } // namespace isles::art
