@@ -232,6 +232,18 @@ void warriorFace(Canvas& c, double jaw, bool lit) {
 
 // Where the others trail a mane, the machine vents steam from pipes on its back.
 void exhaust(Canvas& c, Frame f) {
+    c.shape("-40,-4! -30,-16 0,-20 30,-16 40,-4! 42,34! 30,42 -30,42 -42,34!",
+            {.fill = mix(steel, night, .55),
+             .ink = 1.3,
+             .shadow = 4,
+             .rim = 1.4,
+             .inner =
+                 [&] {
+                     for (double x = -34; x <= 34; x += 8.5)
+                         c.dot(x, -8 - 6 * (1 - (x / 40) * (x / 40)), 1.1, gold);
+                     c.brush("-38,14 0,18 38,14", 2, mix(steel, night, .75));
+                 },
+             .light = washi});
     for (double s : {-1.0, 1.0}) {
         auto mirror = c.flip(s);
         c.shape("8,-10! 14,-10! 20,-40! 14,-42!", {.fill = mix(steel, night, .4), .ink = 1, .rim = 1, .light = washi});
@@ -652,8 +664,13 @@ void drawArmour(Canvas& c, const Lacquer& k, Frame f) {
         auto at = c.at(arm.end.x, arm.end.y, 1, p.blade);
         auto grow = c.at(0, 0, p.near);
         weapon(c, k, 1, p.lit, p.gun);
-        if (f == Frame::windUp)
-            glint(c, 9, -(k.arm == Arm::glaive ? 118 : k.arm == Arm::greatsword ? 124 : 108), 12, k.fire);
+        if (f == Frame::windUp) {
+            const double tip = k.arm == Arm::cannon       ? p.gun
+                               : k.arm == Arm::glaive     ? 118
+                               : k.arm == Arm::greatsword ? 124
+                                                          : 108;
+            glint(c, k.arm == Arm::cannon ? 0 : 9, -tip, 12, k.fire);
+        }
     };
     if (p.behind)
         sword();
