@@ -41,7 +41,7 @@ const Dress blackDress{Label::black, mix(sumi, night, .4), crimson,       mix(go
                        crimson,      mix(gold, sumi, .35), Textile::rings};
 // Gion, whose illusions stand beside her in the fog as pale copies.
 const Dress illusionDress{Label::illusion, mix(wisteria, indigo, .4), mix(ghost, washi, .4), crimson,
-                          ghost,           mix(ghost, washi, .5),     Textile::waves};
+                          ghost,           mix(indigo, ghost, .4),    Textile::waves};
 
 struct Dance {
     Pose body;
