@@ -286,7 +286,10 @@ void fanHand(Canvas& c, const Skeleton& s, const Dance& dance, const Dress& d, i
     const Limb& arm = s.arms[side];
     const double angle = side == 0 ? dance.body.grip : arm.lower + 180;
     auto at = c.at(arm.end.x, arm.end.y, 1, angle);
-    if (holding) {
+    if (holding && side == 1 && d.label == Label::black) {
+        // The black label's other hand hides a blade in place of a second fan.
+        katana(c, 46, 1, mix(washi, crimson, .2), crimson, gold);
+    } else if (holding) {
         const Colour paper = d.label == Label::black ? mix(sumi, night, .3) : washi;
         const Colour rib = d.label == Label::plain ? crimson : d.label == Label::red ? sumi : gold;
         foldingFan(c, dance.body.reach * (side == 0 ? 1 : .85), paper, rib, dance.fanOpen);
