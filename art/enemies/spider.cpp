@@ -313,7 +313,7 @@ Gesture gestureOf(Frame f) {
 void queenTorso(Canvas& c, const Hide& h, const Crouch& k, Frame f) {
     const Gesture g = gestureOf(f);
     const Colour pale = mix(washi, wisteria, .15);
-    auto at = c.at(k.body.x, k.body.y - 104, 1, g.lean);
+    auto at = c.at(k.body.x, k.body.y - 104, 1.25, g.lean);
     auto back = c.at(0, 104);
     for (auto [y, l, w] : {std::tuple{-186.0, 60.0, 12.0}, {-176.0, 74.0, 10.0}, {-192.0, 50.0, 9.0}})
         for (double side : {-1.0, 1.0}) {
