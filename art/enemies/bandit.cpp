@@ -250,8 +250,12 @@ void leg(Canvas& c, const Skeleton& s, int side, const Gang& g) {
     }
     {
         auto shin = onShin(c, s, side);
-        c.shape(segment(46, 6, 4.4, .2), {.fill = g.skin, .ink = .9, .shadow = 2.4, .dark = .3});
-        c.brush("-6,30 6,33|-6,35 6,38|-5,40 5,43", 1, mix(washi, ochre, .3));
+        if (g.kind == Kind::oneEye || g.kind == Kind::chief)
+            wrappedShin(c, 46, 7.4, mix(washi, ochre, .25), mix(bark, sumi, .3));
+        else {
+            c.shape(segment(46, 7.2, 5.2, .22), {.fill = g.skin, .ink = .9, .shadow = 2.6, .dark = .3});
+            c.brush("-7,30 7,33|-7,35 7,38|-6,40 6,43", 1.2, mix(washi, ochre, .3));
+        }
     }
     auto thigh = onThigh(c, s, side);
     const Paint patch = Paint::textile(Textile::crosses, mix(g.trousers, washi, .3), .6);
