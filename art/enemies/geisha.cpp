@@ -160,7 +160,7 @@ Dance danceOf(Frame f) {
 void skirt(Canvas& c, const Skeleton& s, const Dress& d, const Pose& p) {
     const Vec waist = s.onTrunk({0, -6});
     const double l = std::min(p.feet[0].x, p.feet[1].x) - 22, r = std::max(p.feet[0].x, p.feet[1].x) + 22;
-    const Paint motif = Paint::textile(d.pattern, d.motif, .9);
+    const Paint motif = Paint::textile(d.pattern, d.motif, 1.5);
     c.shape(Outline{{waist.x - 17, waist.y},
                     {waist.x + 17, waist.y},
                     {r - 4, -40},
@@ -189,7 +189,7 @@ void skirt(Canvas& c, const Skeleton& s, const Dress& d, const Pose& p) {
 
 void trunk(Canvas& c, const Skeleton& s, const Dress& d) {
     auto at = onTrunk(c, s);
-    const Paint motif = Paint::textile(d.pattern, d.motif, .9);
+    const Paint motif = Paint::textile(d.pattern, d.motif, 1.5);
     c.shape("-17,-4 -15,-24 -16,-40 -19,-52 -8,-58 8,-58 19,-52 16,-40 15,-24 17,-4",
             {.fill = d.kimono,
              .ink = 1.1,
@@ -228,7 +228,7 @@ void longSleeve(Canvas& c, const Skeleton& s, int side, const Dress& d, double s
              .ink = 1,
              .shadow = 3,
              .rim = 1,
-             .pattern = Paint::textile(d.pattern, d.motif, .9),
+             .pattern = Paint::textile(d.pattern, d.motif, 1.5),
              .inner =
                  [&] {
                      c.brush(Outline{{a.x + sway * 1.2 - 6, a.y + drop + 4}, {b.x + sway * 1.5, b.y + drop - 2}}, 3,
