@@ -114,7 +114,7 @@ Dance danceOf(Frame f) {
         p.lean = -12;
         p.nod = -10;
         p.feet = {{{-16, 0}, {16, 0}}};
-        p.hands = {{{-30, -186}, {34, -126}}};
+        p.hands = {{{-44, -186}, {34, -126}}};
         p.elbows = {{1, -1}};
         p.grip = -40;
         p.reach = 1.2;
@@ -125,7 +125,8 @@ Dance danceOf(Frame f) {
         p.hip = {0, -90};
         p.lean = 6;
         p.nod = 4;
-        p.hands = {{{4, -160}, {40, -120}}};
+        p.hands = {{{-38, -172}, {32, -120}}};
+        p.elbows = {{1, -1}};
         p.grip = 40;
         p.reach = 1.3;
         p.eyes = Eyes::glare;
@@ -314,12 +315,17 @@ void drawGeisha(Canvas& c, const Dress& d, Frame f) {
         auto at = onUpperArm(c, s, side);
         c.shape(segment(28, 7, 6.4, .25), {.fill = d.kimono, .ink = .9, .shadow = 2.4});
     }
+    // A sleeve raised above the shoulder falls behind the head rather than across the face.
+    const bool raised = s.arms[0].end.y < s.arms[0].root.y;
+    if (raised)
+        longSleeve(c, s, 0, d, dance.sleeve);
     head(c, s, dance, d);
     for (int side : {1, 0}) {
         auto at = onForearm(c, s, side);
         c.shape(segment(27, 3.6, 2.8, .1), {.fill = mix(washi, peach, .08), .ink = .8, .shadow = 1.4});
     }
-    longSleeve(c, s, 0, d, dance.sleeve);
+    if (!raised)
+        longSleeve(c, s, 0, d, dance.sleeve);
     fanHand(c, s, dance, d, 1, d.label != Label::plain);
     fanHand(c, s, dance, d, 0, !dance.thrown);
     if (f == Frame::windUp) {
