@@ -47,11 +47,9 @@ void card(Canvas& c, const Figure& f, Colour tile) {
 
 // The hero's outline on the inventory page: the helm's slot on the head, the armour's on the chest, the
 // boots' at the feet, the amulet and the ring by the left hand and the sword in the right.
-void bodyOutline(Canvas& c) {
+void bodyOutline(Canvas& c, const Figure& f) {
     const Colour line = mix(sumi, bark, .3);
     auto faint = c.layer(.5);
-    c.shape(mirrored(Outline({{0, 42}, {9, 44}, {14, 56}, {12, 68}, {6, 74}, {0, 76}})),
-            {.fill = mix(washi, ochre, .35), .ink = 1.2, .line = line});
     c.shape(mirrored(Outline({{0, 76},
                               {8, 77},
                               {22, 82, true},
@@ -73,6 +71,14 @@ void bodyOutline(Canvas& c) {
                 {.fill = mix(washi, ochre, .3), .ink = 1.1, .line = line});
     }
     c.brush("0,80 -3,100 0,124|-12,92 12,92|-18,130 18,130", 1, line, .6);
+    // The hero's own head, so that the outline is theirs.
+    auto head = c.place(0, 60, .5);
+    if (f.behind) {
+        auto up = c.place(0, headRise);
+        f.behind(c);
+    }
+    f.head(c);
+    f.front(c);
 }
 
 } // namespace
@@ -82,9 +88,9 @@ void addHeroPictures(Registry::Family& f, const std::string& n, const Figure& fi
         .add("mainChar" + n + "Big.png", {160, 160}, [=](Canvas& c) { big(c, figure); })
         .add("mainCharProfile" + n + ".png", {60, 60}, [=](Canvas& c) { roundPortrait(c, figure, tile); })
         .add("choosePlayer" + n + ".png", {176, 233}, [=](Canvas& c) { card(c, figure, tile); })
-        .add("bodyIcon" + n + ".png", {480, 320}, [](Canvas& c) {
+        .add("bodyIcon" + n + ".png", {480, 320}, [=](Canvas& c) {
             auto at = c.place(375, 0);
-            bodyOutline(c);
+            bodyOutline(c, figure);
         });
 }
 
