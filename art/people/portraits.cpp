@@ -16,8 +16,17 @@ void icon(Canvas& c, const Figure& f, Colour tile) {
     drawFigure(c, f, 22.5, 54, .64, Mood::calm);
 }
 
-void big(Canvas& c, const Figure& f) {
-    drawFigure(c, f, 80, 108, 1.35, Mood::resolute);
+// The inventory page's portrait, framed in a gold ring on the page's paper.
+void big(Canvas& c, const Figure& f, Colour tile) {
+    c.dot(81, 82, 77, sumi, .35);
+    c.shape(circle(80, 80, 76, 20), {.fill = Paint::radial({{0, mix(tile, washi, .45)}, {1, tile}}), .ink = 0});
+    {
+        auto inside = c.clip(circle(80, 80, 75, 20));
+        drawFigure(c, f, 80, 112, 1.3, Mood::resolute);
+    }
+    c.ring(80, 80, 75, 3.4, gold);
+    c.ring(80, 80, 77, .9, sumi);
+    c.ring(80, 80, 73.2, .7, sumi);
 }
 
 void roundPortrait(Canvas& c, const Figure& f, Colour tile) {
@@ -85,7 +94,7 @@ void bodyOutline(Canvas& c, const Figure& f) {
 
 void addHeroPictures(Registry::Family& f, const std::string& n, const Figure& figure, Colour tile) {
     f.add("profileIcon" + n + ".png", {45, 47}, [=](Canvas& c) { icon(c, figure, tile); })
-        .add("mainChar" + n + "Big.png", {160, 160}, [=](Canvas& c) { big(c, figure); })
+        .add("mainChar" + n + "Big.png", {160, 160}, [=](Canvas& c) { big(c, figure, tile); })
         .add("mainCharProfile" + n + ".png", {60, 60}, [=](Canvas& c) { roundPortrait(c, figure, tile); })
         .add("choosePlayer" + n + ".png", {176, 233}, [=](Canvas& c) { card(c, figure, tile); })
         .add("bodyIcon" + n + ".png", {480, 320}, [=](Canvas& c) {
