@@ -1,0 +1,61 @@
+#pragma once
+
+#include "battle/neighbours.h"
+#include "engine/scope.h"
+#include "profile/profile.h"
+
+#include <array>
+
+namespace isles {
+
+class Battle;
+
+/// `battleHUD`: the hero's bars, the three consumables and the two signs, for the whole of a run.
+class BattleHud final : public Screen {
+public:
+    /// `spawnUI`: every run starts at full health and stamina.
+    BattleHud(Scope& run, Battle& owner);
+
+    void updateHPBar();
+    void updateStaminaBar();
+    /// Flashes the red stamina frame once.
+    void lowStamina();
+    /// `lowStaminaSign` and `dangerSign` blink for as long as the HUD exists; these show or hide them.
+    void showLowStaminaSign(bool shown) const { lowStaminaSign.setVisible(shown); }
+    void showDangerSign(bool shown) const { dangerSign.setVisible(shown); }
+    /// Above the encounter, when a fight starts.
+    void toFront() const { battleHUD.toFront(); }
+
+    struct ItemButton {
+        Supply supply = Supply::potion;
+        Node button;
+        Node label;
+        Node countText;
+    };
+
+    Node battleHUD;
+    Node hpBarBack;
+    Node hpBar;
+    Node hpFrame;
+    Node hpText;
+    Node staminaBarBack;
+    Node staminaBar;
+    Node staminaFrame;
+    Node staminaFrameRed;
+    Node staminaText;
+    Node lowStaminaSign;
+    Node dangerSign;
+    /// Potion, stamina potion and bomb, from left to right.
+    std::array<ItemButton, 3> items;
+
+private:
+    void buildBars();
+    void buildItemButtons();
+    void buildSigns();
+    void useItem(ItemButton& slot);
+    void throwBomb();
+
+    Battle& battle;
+};
+
+} // namespace isles

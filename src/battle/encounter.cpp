@@ -1,0 +1,181 @@
+#include "battle/encounter.h"
+
+#include "battle/battle_hud.h"
+#include "catalogue/encounters.h"
+#include "ui/pressable_button.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace isles {
+namespace {
+
+/// The first tiers whose boss step draws its second enemy from the boss picker as well.
+constexpr std::array doubleBossDungeons{7,  18, 19, 21, 23, 24, 25, 27, 28, 31, 32, 33,
+                                        38, 41, 43, 44, 51, 54, 55, 56, 57, 58, 59};
+
+constexpr Size fightButtonSize{162, 39};
+constexpr double shadowRadius = 70;
+constexpr Size enemyBarSize{100, 5};
+
+bool drawsTwoBosses(DungeonCode dungeon) {
+    return dungeon.tier == Tier::a && std::ranges::count(doubleBossDungeons, dungeon.number) > 0;
+}
+
+} // namespace
+
+Encounter::Encounter(Scope& run, Battle& owner, int enemies)
+    : Screen(run), battle(owner), state(owner.state), enemyCount(enemies), hand(scope, owner.state) {
+    scope.engine.touches.setMultitouch(true);
+    // The scene shakes and pulses about the middle of the stage.
+    battle.services.world.sceneGroup().pivotOn(stageCentre);
+    spawnEnemy();
+    scope.after(500ms, [this] { hand.spawn(); });
+    if (battle.services.world.currentDungeon() == DungeonCode{1, Tier::a})
+        showTutorialPicture();
+    showFightButton();
+}
+
+bool Encounter::allEnemiesDown() const {
+    return std::ranges::all_of(slots.begin(), slots.begin() + enemyCount,
+                               [](const EnemySlot& each) { return each.enemyHP <= 0; });
+}
+
+void Encounter::spawnEnemy() {
+    World& world = battle.services.world;
+    Random& random = battle.services.random;
+    const DungeonCode dungeon = world.currentDungeon();
+    const bool boss = world.isBossBattle();
+    const EnemyKey first = (boss ? getBoss(dungeon, random) : getMonsters(dungeon, random)).value();
+    const std::optional<EnemyKey> second =
+        enemyCount < 2 ? std::nullopt
+                       : (boss && drawsTwoBosses(dungeon) ? getBoss(dungeon, random) : getMonsters(dungeon, random));
+
+    enemyGroup = scope.addGroup(world.sceneGroup());
+    if (enemyCount < 2) {
+        spawnOne(1, first, {240, 280});
+    } else {
+        spawnOne(1, first, {140, 280});
+        spawnOne(2, second.value(), {340, 280});
+    }
+    enemyGroup.setAlpha(0);
+    scope.tween(enemyGroup, 1000ms).alpha(1);
+    enemyAttackLayer = enemyGroup.addGroup();
+}
+
+void Encounter::spawnOne(int number, EnemyKey key, Point feet) {
+    EnemySlot& enemy = slot(number);
+    feedEnemyData(enemy, key);
+    const EnemyType& type = enemy.type;
+    const std::string stem = "images/" + std::string(type.enemyName);
+    const Size frame{static_cast<double>(type.enemyImgW), static_cast<double>(type.enemyImgH)};
+    const Size box{static_cast<double>(type.enemyPhyW), static_cast<double>(type.enemyPhyH)};
+
+    enemy.enemyShadow = enemyGroup.addCircle(shadowRadius, {}, black).setAlpha(0.3).setXScale(0.65).setYScale(0.13);
+    Node sprite = enemy.enemySprite = enemyGroup.addGroup();
+    for (int index = 0; index < 3; ++index)
+        enemy.enemyIdle.at(index) = sprite.addImage(stem + "Idle" + std::to_string(index + 1) + ".png", frame);
+    enemy.enemyIdle[1].setVisible(false);
+    enemy.enemyIdle[2].setVisible(false);
+    const Point barLeft{-enemyBarSize.width / 2, -box.height / 2 - 15};
+    enemy.enemyHPBarBack = sprite.addRect(enemyBarSize, barLeft, {60, 20, 20}).setAnchor(anchor::left);
+    enemy.enemyHPBar = sprite.addRect(enemyBarSize, barLeft, {220, 40, 40}).setAnchor(anchor::left);
+    const std::string label = "Lv." + std::to_string(key.level) + "  " + std::string(type.enemyDisplayName);
+    enemy.enemyLabel =
+        sprite.addText(label, {0, box.height / 2 + 5}, {.size = 24 / type.enemyScaleCorrect}).setAnchor(anchor::top);
+    enemy.enemyState = EnemyState::back;
+
+    enemy.enemyPhysics = scope.own(scope.stage().addRect(box, feet).setAnchor(anchor::bottom).setAlpha(0.01));
+    scope.onTouch(enemy.enemyPhysics, [this, number](const Touch& touch) { return enemyGotHit(number, touch); });
+
+    enemy.enemyMoveFrame = sprite.addImage(stem + "Move1.png", frame).setVisible(false);
+    for (int index = 0; index < 2; ++index)
+        enemy.enemyHitFrames.at(index) =
+            sprite.addImage(stem + "Hit" + std::to_string(index + 1) + ".png", frame).setVisible(false);
+    for (int index = 0; index < 4; ++index)
+        enemy.enemyAttackFrames.at(index) =
+            sprite.addImage(stem + "Attack" + std::to_string(index + 1) + ".png", frame).setVisible(false);
+    battle.services.enemies.idleAni(*this, number);
+
+    // The feet are fixed once here: the bottom of what the group shows now, however its frames change later.
+    const Box content = sprite.unscaledBounds();
+    sprite.pivotOn({(content.left + content.right) / 2, content.bottom});
+    sprite.setScale(backScale * type.enemyScaleCorrect).setPosition(feet);
+    enemy.enemyShadow.setPosition({feet.x, feet.y - 15});
+}
+
+void Encounter::showTutorialPicture() {
+    tutorialPicture = scope.own(scope.stage().addImage("images/tutorial.png", stageSize, stageCentre)).setAlpha(0);
+    scope.tween(tutorialPicture, 500ms).alpha(1);
+    battle.services.world.passFirstEncounter();
+    scope.after(501ms, [this] { tutorialPicture.toFront(); });
+}
+
+void Encounter::showFightButton() {
+    fightButton =
+        scope.own(battle.services.world.sceneGroup().addImage("images/fightButton.png", fightButtonSize, stageCentre))
+            .setAlpha(0);
+    scope.tween(fightButton, 500ms).delay(600ms).alpha(1);
+    makePressable(scope, fightButton,
+                  [this] {
+                      for (int number = 1; number <= enemyCount; ++number)
+                          slot(number).enemyLabel.setAlpha(0);
+                      fightButton.remove();
+                      tutorialPicture.remove();
+                      battleStart();
+                  },
+                  {.gate = pageGate(battle.services.currentPage, {Page::free})});
+}
+
+void Encounter::battleStart() {
+    state.damageTaken = 0;
+    state.battleStartTime = scope.engine.wallClock();
+    enemiesAlive = enemyCount;
+    for (EnemySlot& each : slots)
+        each.enemyMoveTimer.cancel();
+    EnemyDriver& enemies = battle.services.enemies;
+    slot(1).enemyMoveTimer = scope.after(10ms, [this, &enemies] { enemies.moveEnemy(*this, 1); });
+    if (enemyCount >= 2)
+        slot(2).enemyMoveTimer = scope.after(800ms, [this, &enemies] { enemies.moveEnemy(*this, 2); });
+    startInput();
+    battle.services.currentPage = Page::battle;
+    battle.services.allies.bringIconsToFront();
+    if (battle.hud)
+        battle.hud->toFront();
+    battle.services.world.travelUI().setAlpha(0);
+}
+
+void Encounter::startInput() {
+    stopInput();
+    resumeInput();
+    slashListener = scope.onTouch([this](const Touch& touch) { return drawSlashLine(touch); });
+    frameListener = scope.onFrame([this] { run(); });
+}
+
+void Encounter::resumeInput() {
+    state.input.forgetFingers();
+    hand.idleAni();
+}
+
+void Encounter::stopInput() {
+    slashListener.cancel();
+    frameListener.cancel();
+}
+
+void Encounter::resumeTravel() {
+    battle.services.currentPage = Page::free;
+    battle.services.world.travelUI().setAlpha(1);
+    hand.slideAway(500);
+    for (EnemySlot& each : slots)
+        each.enemyMoveTimer.cancel();
+}
+
+void Encounter::pulseScene(double scale) {
+    for (const Node group : {battle.services.world.backgroundGroup(), battle.services.world.sceneGroup()}) {
+        scope.tween(group, 50ms).scale(scale);
+        scope.tween(group, 50ms).delay(50ms).scale(1);
+    }
+}
+
+} // namespace isles

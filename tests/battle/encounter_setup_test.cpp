@@ -1,0 +1,156 @@
+#include "battle_fixture.h"
+#include "catalogue/encounters.h"
+
+namespace isles {
+namespace {
+
+using EncounterSetUp = BattleFixture;
+
+TEST(EnemyCount, OneOrTwoByTheDungeonAndTheStep) {
+    SeededRandom random{3};
+    for (const DungeonCode single : {DungeonCode{1, Tier::a}, DungeonCode{2, Tier::a}, DungeonCode{11, Tier::a}}) {
+        EXPECT_EQ(decideEnemyCount(single, false, random), 1) << single.text();
+        EXPECT_EQ(decideEnemyCount(single, true, random), 1) << single.text();
+    }
+    EXPECT_EQ(decideEnemyCount({7, Tier::a}, true, random), 2);
+    EXPECT_EQ(decideEnemyCount({14, Tier::a}, true, random), 2);
+    EXPECT_EQ(decideEnemyCount({7, Tier::b}, true, random), 1);
+    EXPECT_EQ(decideEnemyCount({8, Tier::a}, true, random), 1);
+
+    int pairs = 0;
+    for (int step = 0; step < 1000; ++step)
+        pairs += decideEnemyCount({5, Tier::c}, false, random) == 2 ? 1 : 0;
+    EXPECT_NEAR(pairs, 500, 60);
+}
+
+TEST_F(EncounterSetUp, OneEnemyStandsFarInTheMiddleWithItsLabelShadowAndHitBox) {
+    Encounter& encounter = setUp({1, Tier::a});
+    const EnemySlot& enemy = encounter.slot(1);
+    EXPECT_EQ(enemy.enemyState, EnemyState::back);
+    EXPECT_EQ(enemy.feet(), (Point{240, 280}));
+    EXPECT_DOUBLE_EQ(enemy.enemySprite.xScale(), 0.65 * enemy.type.enemyScaleCorrect);
+    EXPECT_EQ(enemy.enemyShadow.position(), (Point{240, 265}));
+    EXPECT_EQ(enemy.enemyLabel.text(),
+              "Lv." + std::to_string(enemy.key.level) + "  " + std::string(enemy.type.enemyDisplayName));
+    EXPECT_DOUBLE_EQ(enemy.enemyHP, enemy.stats.enemyMaxHP);
+
+    const Box box = enemy.enemyPhysics.bounds();
+    EXPECT_DOUBLE_EQ(box.bottom, 280);
+    EXPECT_DOUBLE_EQ(box.right - box.left, enemy.type.enemyPhyW);
+    EXPECT_DOUBLE_EQ(box.bottom - box.top, enemy.type.enemyPhyH);
+    EXPECT_EQ(enemies.calls, (std::vector<std::string>{"idle 1"}));
+    EXPECT_EQ(world.firstEncounters, 1);
+
+    // The group's bottom is its feet as it was built.
+    EXPECT_NEAR(enemy.enemySprite.bounds().bottom, 280, 1e-9);
+    engine.advance(1000ms);
+    EXPECT_DOUBLE_EQ(encounter.enemyGroup.alpha(), 1);
+}
+
+TEST_F(EncounterSetUp, TheFeetStayPutWhateverFrameShows) {
+    Encounter& encounter = setUp({1, Tier::a});
+    EnemySlot& enemy = encounter.slot(1);
+    const Box idle = enemy.enemyIdle[0].bounds();
+    enemy.enemyLabel.setVisible(false);
+    enemy.enemyHPBar.setVisible(false);
+    enemy.enemyHPBarBack.setVisible(false);
+    enemy.enemyIdle[0].setVisible(false);
+    enemy.enemyAttackFrames[2].setVisible(true);
+    const Box attack = enemy.enemyAttackFrames[2].bounds();
+    EXPECT_DOUBLE_EQ(attack.bottom, idle.bottom);
+    EXPECT_DOUBLE_EQ(attack.left, idle.left);
+    EXPECT_EQ(enemy.feet(), (Point{240, 280}));
+}
+
+TEST_F(EncounterSetUp, TwoEnemiesOfAnOrdinaryStepStandApart) {
+    world.dungeon = {5, Tier::b};
+    for (int tries = 0; tries < 20 && !(battle.encounter && battle.encounter->enemyCount == 2); ++tries)
+        battle.main(run);
+    Encounter& encounter = *battle.encounter;
+    ASSERT_EQ(encounter.enemyCount, 2);
+    EXPECT_EQ(encounter.slot(1).feet(), (Point{140, 280}));
+    EXPECT_EQ(encounter.slot(2).feet(), (Point{340, 280}));
+    const std::vector<EnemyKey> candidates = stepCandidates({5, Tier::b});
+    for (int number : {1, 2})
+        EXPECT_NE(std::ranges::find(candidates, encounter.slot(number).key), candidates.end());
+    EXPECT_EQ(world.firstEncounters, 0);
+}
+
+TEST_F(EncounterSetUp, ABossStepDrawsFromTheBossList) {
+    world.boss = true;
+    Encounter& encounter = setUp({14, Tier::a});
+    ASSERT_EQ(encounter.enemyCount, 2);
+    const std::vector<EnemyKey> bosses = bossCandidates({14, Tier::a});
+    const std::vector<EnemyKey> steps = stepCandidates({14, Tier::a});
+    EXPECT_NE(std::ranges::find(bosses, encounter.slot(1).key), bosses.end());
+    EXPECT_NE(std::ranges::find(steps, encounter.slot(2).key), steps.end());
+}
+
+TEST_F(EncounterSetUp, TheHandSlidesInAndTheFightButtonFadesIn) {
+    Encounter& encounter = setUp();
+    EXPECT_FALSE(encounter.hand.isOnScreen());
+    engine.advance(500ms);
+    ASSERT_TRUE(encounter.hand.isOnScreen());
+    EXPECT_EQ(encounter.hand.position(), (Point{240, 400}));
+    engine.advance(200ms);
+    EXPECT_EQ(encounter.hand.position(), (Point{240, 160}));
+    EXPECT_TRUE(engine.touches.isMultitouch());
+}
+
+TEST_F(EncounterSetUp, NothingFightsBeforeTheFightButtonIsReleased) {
+    Encounter& encounter = setUp();
+    engine.advance(1200ms);
+    const Point enemy = bringToFront(encounter);
+    swipe(enemy + Point{-60, 0}, enemy + Point{60, 0});
+    engine.advance(3s);
+    EXPECT_EQ(enemies.count("move 1 @10"), 0);
+    EXPECT_DOUBLE_EQ(encounter.slot(1).enemyHP, encounter.slot(1).stats.enemyMaxHP);
+    EXPECT_DOUBLE_EQ(state.currentStamina, 100);
+    EXPECT_EQ(page, Page::free);
+}
+
+TEST_F(EncounterSetUp, TheFightButtonActsOnlyOnTheFreePage) {
+    Encounter& encounter = setUp();
+    engine.advance(1200ms);
+    page = Page::inventory;
+    send(TouchPhase::began, stageCentre);
+    send(TouchPhase::ended, stageCentre);
+    EXPECT_EQ(page, Page::inventory);
+
+    page = Page::free;
+    send(TouchPhase::began, stageCentre);
+    send(TouchPhase::ended, {400, 300});
+    EXPECT_EQ(page, Page::free);
+    EXPECT_TRUE(encounter.slot(1).enemyLabel.alpha() > 0);
+}
+
+TEST_F(EncounterSetUp, TheFightStartsAtTheRelease) {
+    Encounter& encounter = startFight({20, Tier::a});
+    EXPECT_EQ(page, Page::battle);
+    EXPECT_DOUBLE_EQ(world.travel.alpha(), 0);
+    for (int number = 1; number <= encounter.enemyCount; ++number)
+        EXPECT_DOUBLE_EQ(encounter.slot(number).enemyLabel.alpha(), 0);
+    EXPECT_EQ(encounter.enemiesAlive, encounter.enemyCount);
+    engine.advance(800ms);
+    EXPECT_EQ(enemies.count("move 1 @1210"), 1);
+    EXPECT_EQ(enemies.count("move 2 @2000"), encounter.enemyCount == 2 ? 1 : 0);
+}
+
+TEST_F(EncounterSetUp, TheFirstDungeonShowsTheTutorialUntilTheFight) {
+    setUp({1, Tier::a});
+    const auto tutorialShows = [this] {
+        for (const DrawItem& item : engine.stage.drawList())
+            if (item.object->content == "images/tutorial.png")
+                return item.alpha;
+        return 0.0;
+    };
+    engine.advance(500ms);
+    EXPECT_DOUBLE_EQ(tutorialShows(), 1);
+    engine.advance(700ms);
+    tap(stageCentre);
+    EXPECT_DOUBLE_EQ(tutorialShows(), 0);
+    EXPECT_EQ(page, Page::battle);
+}
+
+} // namespace
+} // namespace isles
