@@ -57,6 +57,13 @@ struct WorldFixture : EngineFixture {
         return static_cast<std::size_t>(std::ranges::count_if(
             shown(ObjectKind::image), [&](const auto* object) { return object->content == file; }));
     }
+    /// The width on the stage of the first visible image of `file`, which a press shrinks.
+    double widthOf(std::string_view file) const {
+        for (const DrawItem& item : engine.stage.drawList())
+            if (item.object->content == file && item.alpha > 0)
+                return item.bounds().size().width;
+        return 0;
+    }
     /// The bounds on the stage of the visible text, or none.
     std::optional<Box> boundsOfText(std::string_view text) const {
         for (const DrawItem& item : engine.stage.drawList())
