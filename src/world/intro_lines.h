@@ -21,7 +21,7 @@ inline constexpr std::array<std::string_view, 9> narrationLines{
 
 /// Line 10, which sends the hero on to the village.
 inline std::string farewellLine(std::string_view playerName) {
-    return "Farewell, " + std::string(playerName) + ". The village awaits you.";
+    return "Go well, " + std::string(playerName) + ". On to the village!";
 }
 
 } // namespace isles
