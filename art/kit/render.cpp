@@ -96,6 +96,22 @@ std::vector<std::string> writeAll(const std::vector<const Subject*>& subjects, c
     return failed;
 }
 
+void removeStale(const std::vector<const Subject*>& subjects, const std::filesystem::path& folder) {
+    const auto images = folder / "images";
+    if (!std::filesystem::exists(images))
+        return;
+    std::vector<std::string> drawn;
+    for (const Subject* s : subjects) {
+        drawn.push_back(s->file);
+        drawn.push_back(doubledName(s->file));
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(images)) {
+        const std::string name = entry.path().filename().string();
+        if (std::find(drawn.begin(), drawn.end(), name) == drawn.end())
+            std::filesystem::remove(entry.path());
+    }
+}
+
 void writeContactSheet(const std::vector<const Subject*>& subjects, const std::filesystem::path& file) {
     const int cell = 200, label = 18,
               columns = std::clamp(static_cast<int>(std::ceil(std::sqrt(subjects.size()))), 1, 8);

@@ -36,6 +36,9 @@ void writePicture(const Subject& subject, const std::filesystem::path& folder);
 std::vector<std::string> writeAll(const std::vector<const Subject*>& subjects, const std::filesystem::path& folder,
                                   unsigned threads);
 
+// Removes pictures under folder/images/ that no subject draws any more, so the game never finds a stale one.
+void removeStale(const std::vector<const Subject*>& subjects, const std::filesystem::path& folder);
+
 // A review sheet: each subject fitted into a labelled cell over a checkerboard that shows its transparency.
 void writeContactSheet(const std::vector<const Subject*>& subjects, const std::filesystem::path& file);
 

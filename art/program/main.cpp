@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <set>
 #include <thread>
 
 using namespace isles::art;
@@ -15,25 +14,16 @@ using namespace isles::art;
 namespace {
 
 int check(const Registry& registry, const std::string& manifest, const std::vector<std::string>& families) {
-    int missing = 0, checked = 0;
-    const auto wanted = readManifest(manifest);
-    // A picture drawn under a name the game never asks for is a misspelt one.
-    for (const Subject& s : registry.all())
-        if (std::none_of(wanted.begin(), wanted.end(), [&](const Wanted& w) { return w.file == s.file; })) {
-            fmt::print(stderr, "drawn but never asked for: images/{}\n", s.file);
-            ++missing;
-        }
-    for (const Wanted& w : wanted) {
-        if (!families.empty() && std::find(families.begin(), families.end(), w.family) == families.end())
-            continue;
-        ++checked;
-        if (!registry.find(w.file)) {
-            fmt::print(stderr, "not drawn: images/{} ({})\n", w.file, w.family);
-            ++missing;
-        }
-    }
-    fmt::print("{} of {} pictures the game asks for are drawn\n", checked - missing, checked);
-    return missing == 0 ? 0 : 1;
+    const Mismatch m = compare(readManifest(manifest), registry, families);
+    // A long list helps nobody; the first few say where to look.
+    constexpr std::size_t shown = 20;
+    for (std::size_t i = 0; i < std::min(shown, m.missing.size()); ++i)
+        fmt::print(stderr, "not drawn: images/{}\n", m.missing[i]);
+    if (m.missing.size() > shown)
+        fmt::print(stderr, "... and {} more not drawn\n", m.missing.size() - shown);
+    for (const std::string& file : m.unasked)
+        fmt::print(stderr, "drawn but never asked for: images/{}\n", file);
+    return m.missing.empty() && m.unasked.empty() ? 0 : 1;
 }
 
 } // namespace
@@ -94,6 +84,8 @@ int main(int argc, char** argv) {
                 chosen.push_back(&s);
         auto start = std::chrono::steady_clock::now();
         auto failed = writeAll(chosen, out, jobs);
+        if (only.empty() && failed.empty())
+            removeStale(chosen, out);
         for (const std::string& f : failed)
             fmt::print(stderr, "failed: {}\n", f);
         auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -1,5 +1,6 @@
 #include "manifest.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -25,6 +26,22 @@ std::vector<Wanted> readManifest(const std::filesystem::path& file) {
         out.push_back(std::move(w));
     }
     return out;
+}
+
+Mismatch compare(const std::vector<Wanted>& wanted, const Registry& registry,
+                 const std::vector<std::string>& families) {
+    auto checked = [&](const std::string& family) {
+        return families.empty() || std::find(families.begin(), families.end(), family) != families.end();
+    };
+    Mismatch m;
+    for (const Subject& s : registry.all())
+        if (checked(s.family) &&
+            std::none_of(wanted.begin(), wanted.end(), [&](const Wanted& w) { return w.file == s.file; }))
+            m.unasked.push_back(s.file);
+    for (const Wanted& w : wanted)
+        if (checked(w.family) && !registry.find(w.file))
+            m.missing.push_back(w.file);
+    return m;
 }
 
 } // namespace isles::art

@@ -11,56 +11,59 @@ namespace {
 using namespace ink;
 using namespace layout;
 
-constexpr double cardWidth = cardRight - cardLeft, cardHeight = cardBottom - cardTop;
+double width(Box b) {
+    return b.right - b.left;
+}
+double height(Box b) {
+    return b.bottom - b.top;
+}
 
 // Beneath the ally's picture: the card's lacquered body, with a dawn glow where the picture stands.
 void cardBack(Canvas& c) {
-    c.flat(chamfered(cardLeft + 3, cardTop + 4, cardWidth, cardHeight, 10), sumi, .45);
-    c.shape(chamfered(cardLeft, cardTop, cardWidth, cardHeight, 10),
+    c.flat(chamfered(card.left + 3, card.top + 4, width(card), height(card), 10), sumi, .45);
+    c.shape(chamfered(card.left, card.top, width(card), height(card), 10),
             {.fill = Paint::down({{0, mix(night, indigo, .35)}, {1, mix(night, sumi, .4)}}),
              .ink = 1.4,
              .pattern = Paint::textile(Textile::hexagons, mix(night, indigo, .6).withAlpha(.7), 1.1)});
-    c.flat(box(cardPictureLeft, cardPictureTop, cardPictureRight - cardPictureLeft, cardPictureBottom - cardPictureTop),
+    c.flat(box(cardPicture.left, cardPicture.top, width(cardPicture), height(cardPicture)),
            Paint::down({{0, mix(peach, wisteria, .45)}, {.7, peach}, {1, mix(peach, washi, .4)}}));
-    glow(c, (cardPictureLeft + cardPictureRight) / 2, cardPictureBottom - 40, 80, washi, .6);
+    glow(c, (cardPicture.left + cardPicture.right) / 2, cardPicture.bottom - 40, 80, washi, .6);
+}
+
+void textBox(Canvas& c, Box b) {
+    c.shape(chamfered(b.left, b.top, width(b), height(b), 4), {.fill = mix(night, sumi, .3).withAlpha(.85), .ink = .8});
 }
 
 // Above the ally's picture: the gold border, the frame of the picture, and dark plates for the white texts.
 void cardFront(Canvas& c) {
-    goldFillet(c, cardLeft, cardTop, cardWidth, cardHeight, 10, 4);
-    goldFillet(c, cardPictureLeft - 3, cardPictureTop - 3, cardPictureRight - cardPictureLeft + 6,
-               cardPictureBottom - cardPictureTop + 6, 0, 3);
-    // The name plate across the top, and the level badge at its left.
-    lacquerPlate(c, cardLeft + 40, cardTop + 6, cardWidth - 80, 24, crimson, 5);
-    lacquerPlate(c, cardLeft + 8, cardTop + 6, 34, 24, mix(night, indigo, .2), 5);
-    // The stars sit on the foot of the picture; the stats and the skill lie below it.
-    c.flat(box(cardPictureLeft, cardPictureBottom - 26, cardPictureRight - cardPictureLeft, 26),
+    goldFillet(c, card.left, card.top, width(card), height(card), 10, 4);
+    goldFillet(c, cardPicture.left - 3, cardPicture.top - 3, width(cardPicture) + 6, height(cardPicture) + 6, 0, 3);
+    lacquerPlate(c, cardName.left, cardName.top, width(cardName), height(cardName), crimson, 5);
+    lacquerPlate(c, cardLevel.left, cardLevel.top, width(cardLevel), height(cardLevel), mix(night, indigo, .2), 5);
+    c.flat(box(cardPicture.left, cardPicture.bottom - 26, width(cardPicture), 26),
            Paint::down({{0, sumi.withAlpha(0)}, {1, sumi.withAlpha(.6)}}));
-    const double statsTop = cardPictureBottom + 6;
-    c.shape(chamfered(cardPictureLeft, statsTop, cardPictureRight - cardPictureLeft, 42, 4),
-            {.fill = mix(night, sumi, .3).withAlpha(.85), .ink = .8});
-    lacquerPlate(c, cardPictureLeft, statsTop + 48, cardPictureRight - cardPictureLeft, 20, mix(pine, night, .3), 4);
-    c.shape(
-        chamfered(cardPictureLeft, statsTop + 72, cardPictureRight - cardPictureLeft, cardBottom - statsTop - 84, 4),
-        {.fill = mix(night, sumi, .3).withAlpha(.85), .ink = .8});
-    for (double x : {cardLeft + 14, cardRight - 14}) {
-        auto at = c.at(x, cardBottom - 12);
+    textBox(c, cardStats);
+    lacquerPlate(c, cardSkillName.left, cardSkillName.top, width(cardSkillName), height(cardSkillName),
+                 mix(pine, night, .3), 4);
+    textBox(c, cardSkillText);
+    for (double x : {card.left + 14, card.right - 14}) {
+        auto at = c.at(x, card.bottom - 12);
         c.shape(polygon({{0, -5}, {5, 0}, {0, 5}, {-5, 0}}), {.fill = gold, .ink = .7, .rim = .6, .light = washi});
     }
 }
 
 void reflection(Canvas& c) {
-    auto keep = c.clip(chamfered(cardLeft, cardTop, cardWidth, cardHeight, 10));
-    c.flat(polygon({{cardLeft - 40, cardTop + 60},
-                    {cardRight + 40, cardTop - 20},
-                    {cardRight + 40, cardTop + 30},
-                    {cardLeft - 40, cardTop + 110}}),
-           Paint::linear({0, cardTop + 30}, {0, cardTop + 95},
+    auto keep = c.clip(chamfered(card.left, card.top, width(card), height(card), 10));
+    c.flat(polygon({{card.left - 40, card.top + 60},
+                    {card.right + 40, card.top - 20},
+                    {card.right + 40, card.top + 30},
+                    {card.left - 40, card.top + 110}}),
+           Paint::linear({0, card.top + 30}, {0, card.top + 95},
                          {{0, washi.withAlpha(0)}, {.5, washi.withAlpha(.55)}, {1, washi.withAlpha(0)}}));
-    c.flat(polygon({{cardLeft - 40, cardTop + 128},
-                    {cardRight + 40, cardTop + 48},
-                    {cardRight + 40, cardTop + 58},
-                    {cardLeft - 40, cardTop + 138}}),
+    c.flat(polygon({{card.left - 40, card.top + 128},
+                    {card.right + 40, card.top + 48},
+                    {card.right + 40, card.top + 58},
+                    {card.left - 40, card.top + 138}}),
            washi.withAlpha(.35));
 }
 

@@ -18,14 +18,16 @@ void star(Canvas& c, double r, Colour colour, double inkWidth) {
 // The oval gold piece, lying on its side, with its hammered ridges and stamp.
 void koban(Canvas& c, double x, double y, double scale, double degrees) {
     auto at = c.place(x, y, scale, degrees);
-    c.shape(
-        oval(0, 0, 11, 7.5, 14),
-        {.fill = Paint::down({{0, mix(gold, washi, .3)}, {1, mix(gold, ochre, .5)}}),
-         .ink = 1,
-         .shadow = 1.6,
-         .rim = 1,
-         .inner = [&] { c.brush("-6,-4 -6,4|-3,-5.5 -3,5.5|3,-5.5 3,5.5|6,-4 6,4", .9, mix(gold, bark, .35), .7, .5); },
-         .light = washi});
+    c.shape(oval(0, 0, 11, 7.5, 14), {.fill = Paint::down({{0, mix(gold, washi, .3)}, {1, mix(gold, ochre, .5)}}),
+                                      .ink = 1,
+                                      .shadow = 1.6,
+                                      .rim = 1,
+                                      .inner =
+                                          [&] {
+                                              c.brush("-7,-3.5 -7,3.5|-4.5,-5.5 -4.5,5.5|4.5,-5.5 4.5,5.5|7,-3.5 7,3.5",
+                                                      1.3, mix(gold, bark, .55), .9, .5);
+                                          },
+                                      .light = washi});
     c.shape(oval(0, 0, 2.6, 3.2), {.fill = mix(gold, vermilion, .2), .ink = .5});
 }
 

@@ -21,6 +21,17 @@ void drawFrame(Canvas& c) {
     c.fillAll(mix(night, sumi, .35));
     c.fillAll(Paint::textile(Textile::waves, mix(night, indigo, .45), 2.2, mix(night, sumi, .3)), .55);
     c.fillAll(Paint::radial({{.3, mix(sumi, night, .2).withAlpha(.85)}, {1, sumi.withAlpha(0)}}));
+    // Bands of mist drift across the margins above and below, as in the sky of a print.
+    const Colour drift = mix(indigo, night, .45);
+    for (auto [x, y, w, h] : {std::tuple{20.0, 30.0, 220.0, 20.0},
+                              {300.0, 62.0, 260.0, 18.0},
+                              {-40.0, 96.0, 200.0, 16.0},
+                              {380.0, 14.0, 200.0, 16.0},
+                              {40.0, 486.0, 240.0, 20.0},
+                              {330.0, 520.0, 240.0, 18.0},
+                              {-30.0, 556.0, 220.0, 16.0},
+                              {420.0, 476.0, 160.0, 14.0}})
+        mist(c, x, y, w, h, drift, .8);
     // A fillet of gold between two ink lines hugs the stage from outside.
     const double g = 1.5;
     auto band = [&](double inset, double width, const Paint& p) {

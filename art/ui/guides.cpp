@@ -100,12 +100,12 @@ void spinner(Canvas& c) {
         // The tail sweeps round from the head, thinning as it goes.
         Outline tail;
         for (int j = 0; j <= 8; ++j) {
-            double a = (-90 + j * 14) * M_PI / 180, r = 13 + j * .9;
+            double a = (-90 - j * 11) * M_PI / 180, r = 12.5 + j * .6;
             tail.knots.push_back({r * std::cos(a), r * std::sin(a), false});
         }
-        c.brush(Strokes(tail), 12, sumi, 1, .02);
-        c.brush(Strokes(tail), 9.8, colour, 1, .02);
-        c.shape(circle(0, -13, 5.6, 12), {.fill = colour, .ink = 1.1, .shadow = 1.8, .rim = 1, .light = washi});
+        c.brush(Strokes(tail), 13.6, sumi, 1, .02);
+        c.brush(Strokes(tail), 11.4, colour, 1, .02);
+        c.shape(circle(0, -12.5, 6.4, 12), {.fill = colour, .ink = 1.1, .shadow = 1.8, .rim = 1, .light = washi});
     }
     c.dot(30, 30, 2.4, sumi);
 }

@@ -2,6 +2,7 @@
 #include "style.h"
 
 #include "kit/ornament.h"
+#include "kit/random.h"
 
 #include <cmath>
 
@@ -51,7 +52,7 @@ void barFrame(Canvas& c, Window win, Colour accent, Colour body) {
     c.flat(capsule(2.5, 2.5, w - 5, h - 5, h * .36), Paint::down({{0, body.withAlpha(.1)}, {1, body.withAlpha(.6)}}));
     c.shape(box(win.x - 1.2, win.y - 1.2, win.w + 2.4, win.h + 2.4), {.fill = sumi, .ink = 0});
     c.brush(Strokes(Outline({{win.x, win.y - 1.8}, {win.x + win.w, win.y - 1.8}})), .7, accent, .9, .5);
-    auto at = c.at(win.x - 4, h / 2);
+    auto at = c.at(h * .55, h / 2);
     c.shape(polygon({{0, -3.2}, {3.2, 0}, {0, 3.2}, {-3.2, 0}}),
             {.fill = accent, .ink = .6, .rim = .5, .light = washi});
 }
@@ -60,8 +61,9 @@ void barFrame(Canvas& c, Window win, Colour accent, Colour body) {
 void thinFrame(Canvas& c, Window win) {
     const double w = c.width(), h = c.height();
     auto keep = outsideOf(c, win);
-    c.shape(capsule(.4, .4, w - .8, h - .8, std::min(h * .5, 6.0)),
-            {.fill = gold, .ink = .8, .shadow = .8, .rim = .5, .light = washi});
+    // The ends come to a point only where there is room for one beside the window.
+    const double point = std::min({h * .5, 6.0, std::max(1.0, win.x)});
+    c.shape(capsule(.4, .4, w - .8, h - .8, point), {.fill = gold, .ink = .8, .shadow = .8, .rim = .5, .light = washi});
     c.flat(box(win.x - .8, win.y - .8, win.w + 1.6, win.h + 1.6), sumi);
 }
 
@@ -158,22 +160,37 @@ void lowStamina(Canvas& c, bool lit) {
     title(c, "LOW STAMINA", w / 2 + 12, h / 2 + 6, 16, lit ? washi : mix(washi, gold, .3));
 }
 
+// A tongue of flame rising from (0, 0), about 20 high.
+void flame(Canvas& c, Colour colour) {
+    c.shape("-6,0 -7,-6 -3,-12 -2,-17 2,-22! 1,-15 5,-10 6,-6! 8,-9! 8,-3 6,0",
+            {.fill = colour, .ink = .8, .line = mix(crimson, sumi, .5)});
+    c.flat("-3,0 -4,-4 -1,-9 1,-12! .5,-7 3,-3 3,0", mix(colour, gold, .6));
+}
+
 void danger(Canvas& c) {
     const double w = c.width(), h = c.height();
-    // Red creeping in from every edge, the middle left clear for the fight.
-    c.fillAll(Paint::radialAt({w / 2, h / 2}, w * .62,
-                              {{0, crimson.withAlpha(0)},
-                               {.55, crimson.withAlpha(0)},
-                               {.85, vermilion.withAlpha(.35)},
-                               {1, crimson.withAlpha(.75)}}));
-    for (double y : {0.0, h - 14}) {
-        auto strip = c.clipBox(0, y, w, 14);
-        c.flat(box(0, y, w, 14), sumi.withAlpha(.85));
-        for (double x = -20; x < w + 20; x += 20)
-            c.flat(polygon({{x, y + 14}, {x + 10, y + 14}, {x + 24, y}, {x + 14, y}}), vermilion.withAlpha(.9));
+    // Red creeping in from every edge under a fringe of flames, the middle left clear for the fight.
+    c.fillAll(Paint::radial({{0, crimson.withAlpha(0)},
+                             {.72, crimson.withAlpha(0)},
+                             {.9, vermilion.withAlpha(.3)},
+                             {1, crimson.withAlpha(.6)}}));
+    Dice dice(7);
+    for (double x = -6; x < w + 12; x += dice.uniform(13, 19)) {
+        const double s = dice.uniform(.8, 1.3);
+        {
+            auto bottom = c.place(x, h + 2, s);
+            flame(c, dice.chance(.5) ? vermilion : mix(vermilion, crimson, .4));
+        }
+        auto top = c.placeScaled(x + 7, -2, s * .6, -s * .5);
+        flame(c, mix(vermilion, crimson, .3));
     }
-    lacquerPlate(c, w / 2 - 70, 20, 140, 30, crimson, 6);
-    title(c, "DANGER", w / 2, 42, 20);
+    lacquerPlate(c, w / 2 - 78, 24, 156, 34, crimson, 7);
+    title(c, "DANGER", w / 2, 49, 22);
+    for (double side : {-1.0, 1.0}) {
+        auto at = c.at(w / 2 + side * 62, 41);
+        c.shape("-1.8,-8! 1.8,-8! 1.2,3! -1.2,3!", {.fill = gold, .ink = .7});
+        c.dot(0, 6.5, 1.7, gold);
+    }
 }
 
 void button(Canvas& c, Colour colour, double cut) {

@@ -13,6 +13,9 @@ void addInterface(Registry& registry) {
     addCards(family);
     addGuides(family);
     addLettering(family);
+    addMagic(family);
+    addTitle(family);
+    addAppIcon(family);
 }
 
 } // namespace isles::art

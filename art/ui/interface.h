@@ -14,5 +14,9 @@ void addSlots(Registry::Family& family);
 void addCards(Registry::Family& family);
 void addGuides(Registry::Family& family);
 void addLettering(Registry::Family& family);
+void addMagic(Registry::Family& family);
+void addTitle(Registry::Family& family);
+// Not asked for by the game itself: the packaging takes it.
+void addAppIcon(Registry::Family& family);
 
 } // namespace isles::art

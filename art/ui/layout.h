@@ -8,9 +8,19 @@ namespace layout {
 // The ally page's grid shows through this window of its mask.
 constexpr double gridWindowLeft = 16, gridWindowTop = 64, gridWindowRight = 236, gridWindowBottom = 248;
 
-// The card sits in the right half of its 480 x 320 frames; the picture fills the window at its top.
-constexpr double cardLeft = 250, cardTop = 14, cardRight = 466, cardBottom = 306;
-constexpr double cardPictureLeft = 260, cardPictureTop = 40, cardPictureRight = 456, cardPictureBottom = 170;
+struct Box {
+    double left, top, right, bottom;
+};
+
+// The card sits in the right half of its 480 x 320 frames; the ally's picture fills the window under the name,
+// its stars along the window's foot, and each text has a dark plate of its own.
+constexpr Box card{250, 14, 466, 306};
+constexpr Box cardLevel{258, 20, 292, 44};
+constexpr Box cardName{290, 20, 426, 44};
+constexpr Box cardPicture{260, 48, 456, 170};
+constexpr Box cardStats{260, 176, 456, 218};
+constexpr Box cardSkillName{260, 224, 456, 244};
+constexpr Box cardSkillText{260, 248, 456, 294};
 
 // The guide's box lies along the bottom of the stage, with the speaker's name in a tab above its left end.
 constexpr double dialogueLeft = 6, dialogueTop = 240, dialogueRight = 474, dialogueBottom = 314;

@@ -119,7 +119,7 @@ void drawBanner(Canvas& c, const char* words, Colour colour, int marks) {
             {.fill = Paint::down({{0, mix(colour, washi, .15)}, {1, mix(colour, sumi, .3)}}),
              .ink = 1.3,
              .shadow = 2.4,
-             .pattern = Paint::textile(Textile::waves, mix(colour, washi, .2).withAlpha(.5), 1.4, transparent)});
+             .pattern = Paint::textile(Textile::hemp, mix(colour, washi, .25).withAlpha(.45), .9)});
     c.flat(box(22, 12, w - 44, h - 24), mix(colour, sumi, .25).withAlpha(.55));
     goldFillet(c, 22, 12, w - 44, h - 24, 3, 1.6);
     title(c, words, w / 2 + 12, h / 2 + 7, 20);

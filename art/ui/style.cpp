@@ -77,4 +77,25 @@ void title(Canvas& c, const char* words, double x, double baseline, double size,
            {.size = size, .colour = colour, .bold = true, .outline = size * .07, .outlineColour = edge});
 }
 
+void goldLettering(Canvas& c, const char* words, double x, double baseline, double size) {
+    c.text(words, x + size * .05, baseline + size * .05,
+           {.size = size, .colour = crimson, .bold = true, .outline = size * .08, .outlineColour = crimson});
+    c.text(words, x, baseline,
+           {.size = size, .colour = sumi, .bold = true, .outline = size * .07, .outlineColour = sumi});
+    c.text(words, x, baseline, {.size = size, .colour = gold, .bold = true});
+    cairo_t* cr = c.cairo();
+    cairo_save(cr);
+    cairo_select_font_face(cr, "Averia Serif GWF", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, words, &e);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x - e.x_bearing - e.width / 2, baseline);
+    cairo_text_path(cr, words);
+    cairo_clip(cr);
+    c.flat(box(x - e.width, baseline + e.y_bearing - 2, e.width * 2, -e.y_bearing * .45 + 2), mix(gold, washi, .55),
+           .8);
+    cairo_restore(cr);
+}
+
 } // namespace isles::art

@@ -23,4 +23,7 @@ void iconTile(Canvas& c, double width, double height, Colour colour);
 void title(Canvas& c, const char* words, double x, double baseline, double size, Colour colour = ink::washi,
            Colour edge = ink::sumi);
 
+// Big gold letters edged in ink over a red shadow, lit along their upper half.
+void goldLettering(Canvas& c, const char* words, double x, double baseline, double size);
+
 } // namespace isles::art

@@ -51,6 +51,11 @@ void Battle::updateStaminaBar() {
         hud->updateStaminaBar();
 }
 
+void Battle::showLayer(Node EffectLayers::*layer, double alpha) {
+    if (layers)
+        layers->showLayer((*layers).*layer, alpha);
+}
+
 void Battle::clearFightEffects() {
     // First, so that no tween of theirs raises a layer again.
     if (encounter)

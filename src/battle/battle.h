@@ -55,6 +55,8 @@ public:
     /// The HUD's bars show the hero's vitals; nothing happens without a HUD.
     void updateHPBar();
     void updateStaminaBar();
+    /// Shows one of the effect layers above everything but the screen frame (`EffectLayers::showLayer`).
+    void showLayer(Node EffectLayers::*layer, double alpha);
     /// Puts back what a special attack changes outside the encounter: the flare and the fog hidden, the scene at
     /// rest, `playerState` "normal". A win and "Leave" call it.
     void clearFightEffects();

@@ -108,7 +108,10 @@ void Encounter::spawnOne(int number, EnemyKey key, Point feet) {
 void Encounter::showTutorialPicture() {
     tutorialPicture = scope.own(scope.stage().addImage("images/tutorial.png", stageSize, stageCentre)).setAlpha(0);
     scope.tween(tutorialPicture, 500ms).alpha(1);
-    battle.services.world.passFirstEncounter();
+    // The first fight moves the tutorial on; a replay of the first dungeon leaves a later stage as it is.
+    Profile& profile = battle.services.profile;
+    if (profile.tutorialStage() == TutorialStage::firstTutorial)
+        profile.setTutorialStage(TutorialStage::secondTutorial);
     scope.after(501ms, [this] { tutorialPicture.toFront(); });
 }
 

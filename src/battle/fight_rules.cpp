@@ -46,13 +46,9 @@ void Encounter::decideHit(Point at, double radius, AttackKind kind) {
     const double factor = state.damageTakenFactor;
     if (factor != 0) {
         pulseScene(1.06);
-        if (battle.layers) {
-            battle.layers->showLayer(battle.layers->redFlash, 0.3);
-            spawnSplash(scope, at, SplashColour::red);
-            battle.layers->showLayer(battle.layers->bloodSplash, 1);
-        } else {
-            spawnSplash(scope, at, SplashColour::red);
-        }
+        battle.showLayer(&EffectLayers::redFlash, 0.3);
+        spawnSplash(scope, at, SplashColour::red);
+        battle.showLayer(&EffectLayers::bloodSplash, 1);
         sounds.play(SoundBank::playerHitSound);
     } else {
         sounds.play(SoundBank::blockSound);

@@ -29,8 +29,6 @@ public:
     virtual Node backgroundGroup() const = 0;
     /// `travelUI`: the travel screen's controls, hidden during a fight.
     virtual Node travelUI() const = 0;
-    /// The first dungeon's first encounter moves the tutorial on from "0" to "1"; any later stage stays.
-    virtual void passFirstEncounter() = 0;
     /// Opens a chest of the dungeon; every loot ends by showing the forward arrow again.
     virtual void generateRandomItem(DungeonCode where, LootMode mode) = 0;
     /// Ends the run without banking its gold: `currentDungeon` "0", the run's scene and HUD gone, the town built

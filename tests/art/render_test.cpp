@@ -1,9 +1,12 @@
 #include "families.h"
 #include "kit/render.h"
+#include "ui/layout.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
 
 namespace isles::art {
@@ -55,6 +58,58 @@ TEST(Render, FrameIsClearOverTheStageAndOpaqueAroundIt) {
         for (auto [x, y] : {std::pair{0, 0}, {59, 300}, {540, 300}, {300, 139}, {300, 460}, {599, 599}})
             EXPECT_EQ(alphaAt(s, x * scale, y * scale), 255) << x << "," << y << " at " << scale << "x";
     }
+}
+
+int mostOpaqueIn(const Surface& s, int left, int top, int right, int bottom) {
+    int most = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            most = std::max(most, alphaAt(s, x, y));
+    return most;
+}
+
+// Where something of the game shows through a picture, the picture must be wholly clear there.
+TEST(Render, OverlaysLeaveClearWhatMustShowThrough) {
+    using namespace layout;
+    struct Window {
+        const char* file;
+        int left, top, right, bottom;
+    };
+    const Window windows[] = {
+        {"frame.png", 60, 140, 540, 460},
+        {"tutorial.png", 159, 140, 321, 180}, // the Fight button in the middle of the screen
+        {"menuBigMask.png", int(gridWindowLeft), int(gridWindowTop), int(gridWindowRight), int(gridWindowBottom)},
+        // The picture's frame may ink its very edge.
+        {"cardFrame2.png", int(cardPicture.left) + 2, int(cardPicture.top) + 2, int(cardPicture.right) - 2,
+         int(cardPicture.bottom) - 26},
+        {"HPFrame.png", 45, 7, 145, 14},
+        {"staminaFrame.png", 45, 7, 145, 14},
+        {"progressBarFrame.png", 7, 2, 157, 10},
+        {"battleUIBG.png", 2, 2, 102, 16},
+        {"dangerSign.png", 110, 95, 370, 225},
+    };
+    const Registry r = everything();
+    for (const Window& w : windows)
+        for (int scale : {1, 2}) {
+            Surface s = render(*r.find(w.file), scale);
+            EXPECT_EQ(mostOpaqueIn(s, w.left * scale, w.top * scale, w.right * scale, w.bottom * scale), 0)
+                << w.file << " at " << scale << "x";
+        }
+}
+
+TEST(Render, AFullRunLeavesOnlyThePicturesStillDrawn) {
+    const auto folder = std::filesystem::temp_directory_path() / "pictures-stale-test";
+    std::filesystem::remove_all(folder);
+    Registry r;
+    r.add({"test", "kept.png", {3, 2}, [](Canvas& c) { c.fillAll(ink::gold); }});
+    std::vector<const Subject*> subjects{&r.all()[0]};
+    ASSERT_TRUE(writeAll(subjects, folder, 2).empty());
+    std::ofstream(folder / "images" / "renamed.png") << "old";
+    removeStale(subjects, folder);
+    EXPECT_TRUE(std::filesystem::exists(folder / "images" / "kept.png"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "images" / "kept@2x.png"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "images" / "renamed.png"));
+    std::filesystem::remove_all(folder);
 }
 
 TEST(Registry, RefusesAPictureDrawnTwiceOrWithoutASize) {

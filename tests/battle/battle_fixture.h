@@ -30,7 +30,6 @@ public:
     Node sceneGroup() const override { return scene; }
     Node backgroundGroup() const override { return background; }
     Node travelUI() const override { return travel; }
-    void passFirstEncounter() override { ++firstEncounters; }
     void generateRandomItem(DungeonCode /*where*/, LootMode /*mode*/) override {}
     void leaveRunForTown() override {}
     void updateCounters() override {}
@@ -40,7 +39,6 @@ public:
     Node scene;
     Node background;
     Node travel;
-    int firstEncounters = 0;
 };
 
 class FakeAllies final : public Allies {
@@ -66,6 +64,7 @@ public:
         note("move", slot, inMilliseconds(encounter.life().now()));
     }
     void hitAni(Encounter& /*encounter*/, int slot) override { note("hit", slot); }
+    void dieAni(Encounter& /*encounter*/, int slot) override { note("die", slot); }
     void enemyEscape(Encounter& /*encounter*/, int slot) override { note("escape", slot); }
     void spawnPower(Encounter& /*encounter*/) override { calls.emplace_back("power"); }
     void spawnWeb(Encounter& /*encounter*/) override { calls.emplace_back("web"); }

@@ -39,7 +39,6 @@ TEST_F(EncounterSetUp, OneEnemyStandsFarInTheMiddleWithItsLabelShadowAndHitBox) 
     EXPECT_DOUBLE_EQ(box.right - box.left, enemy.type.enemyPhyW);
     EXPECT_DOUBLE_EQ(box.bottom - box.top, enemy.type.enemyPhyH);
     EXPECT_EQ(enemies.calls, (std::vector<std::string>{"idle 1"}));
-    EXPECT_EQ(world.firstEncounters, 1);
 
     // The group's bottom is its feet as it was built.
     EXPECT_NEAR(enemy.enemySprite.bounds().bottom, 280, 1e-9);
@@ -73,7 +72,6 @@ TEST_F(EncounterSetUp, TwoEnemiesOfAnOrdinaryStepStandApart) {
     const std::vector<EnemyKey> candidates = stepCandidates({5, Tier::b});
     for (int number : {1, 2})
         EXPECT_NE(std::ranges::find(candidates, encounter.slot(number).key), candidates.end());
-    EXPECT_EQ(world.firstEncounters, 0);
 }
 
 TEST_F(EncounterSetUp, ABossStepDrawsFromTheBossList) {
@@ -138,6 +136,7 @@ TEST_F(EncounterSetUp, TheFightStartsAtTheRelease) {
 
 TEST_F(EncounterSetUp, TheFirstDungeonShowsTheTutorialUntilTheFight) {
     setUp({1, Tier::a});
+    EXPECT_EQ(files.read("tutorial.data").text, "1");
     const auto tutorialShows = [this] {
         for (const DrawItem& item : engine.stage.drawList())
             if (item.object->content == "images/tutorial.png")
@@ -150,6 +149,17 @@ TEST_F(EncounterSetUp, TheFirstDungeonShowsTheTutorialUntilTheFight) {
     tap(stageCentre);
     EXPECT_DOUBLE_EQ(tutorialShows(), 0);
     EXPECT_EQ(page, Page::battle);
+}
+
+TEST_F(EncounterSetUp, OnlyTheFirstFightMovesTheTutorialOn) {
+    profile.setTutorialStage(TutorialStage::done);
+    setUp({1, Tier::a});
+    EXPECT_EQ(profile.tutorialStage(), TutorialStage::done);
+    EXPECT_EQ(files.read("tutorial.data").text, "3");
+
+    profile.setTutorialStage(TutorialStage::firstTutorial);
+    setUp({2, Tier::a});
+    EXPECT_EQ(profile.tutorialStage(), TutorialStage::firstTutorial);
 }
 
 } // namespace
