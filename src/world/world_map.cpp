@@ -29,10 +29,6 @@ bool isLocked(const DungeonFlags& dungeons, int island) {
     return island > 1 && !dungeons.dungeonAvailable({(island - 1) * dungeonsPerIsland + 1, Tier::a});
 }
 
-ButtonGate allOf(ButtonGate first, ButtonGate second) {
-    return [first, second](TouchPhase phase) { return first(phase) && second(phase); };
-}
-
 } // namespace
 
 std::string buildingTitle(int dungeon) {
@@ -99,8 +95,11 @@ void BigMap::placeBuilding(int dungeon) {
                       {at.x + mapStarOffsets[star], at.y + mapStarDrop});
     }
 
+    // Pressed only on the map, released also in the first tutorial, and neither before the page wakes.
+    const ButtonGate onMap = pageGate(services.currentPage, Page::bigMap, Page::tutorial1);
+    const ButtonGate awake = shownGate(building);
     makePressable(scope, building, [this, dungeon] { openTierPanel(dungeon); },
-                  {allOf(shownGate(building), pageGate(services.currentPage, Page::bigMap, Page::tutorial1))});
+                  {[onMap, awake](TouchPhase phase) { return awake(phase) && onMap(phase); }});
     buildings.push_back({dungeon, building});
 }
 
