@@ -72,9 +72,10 @@ Figure heroine() {
     };
     f.front = [](Canvas& c) {
         // A side-swept fringe, parted over the right eye, and the cord knotted where the tail is tied.
-        hair(c,
-             "-22,-6! -24,-20 -14,-32 2,-34 18,-30 25,-18 24,-4! 18,-14 10,-20 4,-12! 0,-22 -8,-14! -12,-22 -18,-10!",
-             blackHair, "-16,-26 -12,-16|-2,-30 4,-20|12,-28 18,-16");
+        const Outline fringe =
+            "-22,-6! -24,-20 -14,-32 2,-34 18,-30 25,-18 24,-4! 18,-14 10,-20 4,-12! 0,-22 -8,-14! -12,-22 -18,-10!";
+        castShadow(c, {.jaw = .94}, fringe);
+        hair(c, fringe, blackHair, "-16,-26 -12,-16|-2,-30 4,-20|12,-28 18,-16");
         c.shape("10,-34! 20,-40 24,-34 16,-28!",
                 {.fill = vermilion, .ink = 1, .shadow = 1.5, .rim = .8, .light = gold});
         c.brush("20,-36 30,-24 28,-6|18,-34 24,-18 20,0", 2.4, vermilion, 1, .3);
@@ -105,10 +106,11 @@ Figure lad() {
         c.brush("12,6 16,2", 1.2, mix(crimson, vermilion, .5), .8);
     };
     f.front = [=](Canvas& c) {
-        hair(c,
-             "-24,-6! -23,-20 -28,-26! -18,-28 -14,-36! -4,-32 4,-38! 10,-31 20,-34! 21,-25 27,-20! 23,-14 25,-4! "
-             "18,-12 13,-6! 8,-14 2,-8! -4,-14 -10,-7! -15,-14!",
-             brownHair, "-16,-28 -12,-18|0,-34 2,-22|14,-30 16,-20");
+        const Outline fringe =
+            "-24,-6! -23,-20 -28,-26! -18,-28 -14,-36! -4,-32 4,-38! 10,-31 20,-34! 21,-25 27,-20! 23,-14 25,-4! "
+            "18,-12 13,-6! 8,-14 2,-8! -4,-14 -10,-7! -15,-14!";
+        castShadow(c, {.jaw = 1.1}, fringe);
+        hair(c, fringe, brownHair, "-16,-28 -12,-18|0,-34 2,-22|14,-30 16,-20");
         // The band and its tails, then the topknot above it.
         c.shape("-23,-18! -10,-22 10,-22 23,-18! 23,-13! 10,-16 -10,-16 -23,-13!",
                 {.fill = washi, .ink = 1, .shadow = 1.8, .inner = [&] { c.dot(0, -19, 2.6, vermilion); }});
