@@ -271,7 +271,17 @@ void foreground(Canvas& c, Dice& dice) {
     rock(c, 140, 292, 1.2, mix(wisteria, asagi, .4));
     for (int k = 0; k < 10; ++k)
         grass(c, dice, 330 + k * 5, 242 + dice.uniform(0, 10), 12, mix(ink::pine, moss, .3));
-    pineTree(c, dice, 486, 246, 1.9, {haze, 0}, -1);
+    // A pine at the right edge leans over the water, its boughs in tufts of the same size as the rest of the town's.
+    const Colour trunk = mix(bark, night, .35);
+    c.brush("488,252 482,206 474,168 480,128 472,96 464,78", 12, trunk, 1, .05);
+    c.brush("476,170 452,160 426,152|478,130 458,116 440,110|474,100 488,86 500,80", 4, trunk, 1, .1);
+    for (auto [x, y, w] : {std::tuple{424.0, 148.0, 24.0},
+                           {446.0, 108.0, 22.0},
+                           {466.0, 76.0, 24.0},
+                           {456.0, 140.0, 18.0},
+                           {488.0, 112.0, 18.0},
+                           {494.0, 74.0, 16.0}})
+        needles(c, dice, x, y, w, {haze, 0});
 }
 
 void townScene(Canvas& c) {
