@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 namespace isles::art {
 namespace {
@@ -136,8 +137,18 @@ void decorate(Canvas& c, int isle, Dice& dice) {
                 peak(c, p.x, p.y, 10, 12, mix(wisteria, night, .3), false);
         for (int k = 0; k < 40; ++k) {
             const double x = dice.uniform(0, 480), y = dice.uniform(0, 320);
-            c.line(Strokes(Outline({{x, y}, {x - 4, y + 12}})), .8, mix(washi, asagi, .4), .5);
+            c.line(Strokes(Outline({{x, y}, {x - 4, y + 12}})), 1.1, mix(washi, asagi, .4), .65);
         }
+        // Thunderheads over the isle's far corners, one lit from within.
+        for (auto [x, y, w] : {std::tuple{420.0, 40.0, 70.0}, {40.0, 262.0, 60.0}}) {
+            for (int k = 0; k < 7; ++k) {
+                const double px = x + (k - 3) * w / 7, py = y + dice.uniform(-6, 6), r = w * dice.uniform(.16, .24);
+                c.dot(px, py, r, mix(night, wisteria, .3), .9);
+                c.dot(px - r * .2, py - r * .3, r * .7, mix(wisteria, washi, .2), .5);
+            }
+            c.flat(oval(x, y + w * .12, w * .55, w * .1), mix(night, indigo, .3), .8);
+        }
+        c.line("420,56 412,72 422,74 410,96", 2, mix(washi, gold, .3));
         break;
     case Ground::peaks:
         for (Vec p : freeSpots(isle, dice, 20, .3))
