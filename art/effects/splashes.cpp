@@ -30,6 +30,9 @@ void burst(Canvas& c, Dice dice, double x, double y, double r, double p, const S
                      len = r * dice.uniform(.6, 1) * (.65 + .35 * p);
         const double from = p > .5 ? (p - .45) * r * 1.2 : 0;
         const Vec d{std::cos(a), std::sin(a)};
+        // Each spike is edged in ink, so the burst reads on pale ground as well as on dark armour.
+        c.brush(Strokes(Outline({{x + d.x * from, y + d.y * from}, {x + d.x * len * 1.03, y + d.y * len * 1.03}})),
+                r * .16 * fade, s.ink, .7 * fade, .25);
         c.brush(Strokes(Outline({{x + d.x * from, y + d.y * from}, {x + d.x * len, y + d.y * len}})), r * .11 * fade,
                 s.flash, fade, .25);
         c.brush(Strokes(Outline({{x + d.x * from, y + d.y * from}, {x + d.x * len * .8, y + d.y * len * .8}})),
