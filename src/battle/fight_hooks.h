@@ -18,6 +18,8 @@ public:
     virtual void moveEnemy(Encounter& encounter, int slot) = 0;
     /// The enemy flinches (`hitAni`).
     virtual void hitAni(Encounter& encounter, int slot) = 0;
+    /// The enemy dies: a hit frame that stays, its frame loop stopped.
+    virtual void dieAni(Encounter& encounter, int slot) = 0;
     /// The enemy's hits are used up: it counters or jumps away (`enemy1Escape`).
     virtual void enemyEscape(Encounter& encounter, int slot) = 0;
     /// A blocked "power" attack starts the power struggle.

@@ -46,7 +46,7 @@ public:
     void bringIconsToFront() override {}
     void updatePetsCooldown() override { ++cooldownFrames; }
     std::optional<PartyMember> partyMember(int /*slot*/) const override { return std::nullopt; }
-    void addPetExp(int /*slot*/, std::int64_t /*gain*/) override {}
+    void addPetExp(int /*slot*/, std::int64_t /*gain*/, std::function<void(const ExpStep&)> /*shown*/) override {}
 
     int cooldownFrames = 0;
 };
@@ -64,6 +64,7 @@ public:
         note("move", slot, inMilliseconds(encounter.life().now()));
     }
     void hitAni(Encounter& /*encounter*/, int slot) override { note("hit", slot); }
+    void dieAni(Encounter& /*encounter*/, int slot) override { note("die", slot); }
     void enemyEscape(Encounter& /*encounter*/, int slot) override { note("escape", slot); }
     void spawnPower(Encounter& /*encounter*/) override { calls.emplace_back("power"); }
     void spawnWeb(Encounter& /*encounter*/) override { calls.emplace_back("web"); }
