@@ -171,5 +171,32 @@ TEST_F(RetreatTest, ALootCardOpenAtTheRetreatBringsNoArrowIntoTown) {
     EXPECT_EQ(progress.items.findEmptySlot(), ItemSlotKey::bag(1));
 }
 
+TEST_F(RetreatTest, LeavingALostFightLosesTheGoldAndLeavesNothingOfTheRun) {
+    const LiveCounts inTown = engine.liveCounts();
+    const std::int64_t money = progress.profile.money();
+    startRun(fifthDungeon);
+    random.planned = {1, 150};
+    travel.generateRandomItem(fifthDungeon, LootMode::normal);
+    engine.advance(1000ms);
+    ASSERT_EQ(run().battleMoney, 22);
+    stepToEncounter();
+    progress.hero.currentHP = 1;
+    enemies.attacking = true;
+    tap(stageCentre, 5);
+    for (int wait = 0; wait < 50 && !ending.defeatDialog; ++wait)
+        engine.advance(100ms);
+    ASSERT_TRUE(ending.defeatDialog);
+    engine.advance(1000ms);
+    press(ending.defeatDialog->leaveButton);
+    engine.advance(300ms + 2000ms);
+
+    EXPECT_FALSE(travel.run);
+    EXPECT_EQ(progress.profile.money(), money);
+    EXPECT_THAT(neighbours.pagesAtTownBuilding, ElementsAre(Page::free, Page::free));
+    EXPECT_FALSE(engine.touches.isMultitouch());
+    engine.advance(5000ms);
+    EXPECT_EQ(engine.liveCounts(), inTown);
+}
+
 } // namespace
 } // namespace isles
