@@ -1,5 +1,6 @@
 #include "desktop/stage_painter.h"
 
+#include "desktop/letters.h"
 #include "host/pixels.h"
 
 #include <algorithm>
@@ -35,7 +36,7 @@ StagePainter::StagePainter(SDL_Renderer* target, AssetFiles& files, FontSet& fac
       premultipliedBlend(SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                                     SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                                     SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)) {
-    // Renderers that cannot blend premultiplied colour do not filter either, so straight alpha makes no fringes there.
+    // Where premultiplied colour cannot be blended, pictures are scaled unfiltered, which blends in no black either.
     const TexturePointer probe(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1));
     premultiplied = probe && SDL_SetTextureBlendMode(probe.get(), premultipliedBlend) == 0;
 }
@@ -185,47 +186,9 @@ SDL_Texture* StagePainter::picture(const std::string& file) {
 SDL_Texture* StagePainter::letters(const TextKey& key) {
     if (SDL_Texture* held = texts.find(key))
         return held;
-    TTF_Font* font = fonts.at(key.font, key.pixels);
-    const int edge = key.outlined ? edgeWidth(key.pixels) : 0;
-    const int lineHeight = TTF_FontHeight(font);
-
-    std::vector<std::string> lines;
-    for (std::size_t start = 0; start <= key.content.size();) {
-        const std::size_t end = std::min(key.content.find('\n', start), key.content.size());
-        lines.push_back(key.content.substr(start, end - start));
-        start = end + 1;
-    }
-    int width = 1;
-    for (const std::string& line : lines) {
-        int lineWidth = 0;
-        TTF_SizeUTF8(font, line.c_str(), &lineWidth, nullptr);
-        width = std::max(width, lineWidth);
-    }
-    const SurfacePointer sheet(SDL_CreateRGBSurfaceWithFormat(
-        0, width + 2 * edge, lineHeight * static_cast<int>(lines.size()) + 2 * edge, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!sheet)
-        return nullptr;
-    // White letters, so that one texture serves every colour; the dark edge stays dark under any tint. All edges go
-    // first, so that no line's edge covers the letters of the line above.
-    const auto draw = [&](bool edges) {
-        for (std::size_t index = 0; index < lines.size(); ++index) {
-            if (lines[index].empty())
-                continue;
-            TTF_SetFontOutline(font, edges ? edge : 0);
-            const SDL_Color colour = edges ? SDL_Color{0, 0, 0, 255} : SDL_Color{255, 255, 255, 255};
-            const SurfacePointer line(TTF_RenderUTF8_Blended(font, lines[index].c_str(), colour));
-            if (!line)
-                continue;
-            SDL_SetSurfaceBlendMode(line.get(), edge > 0 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-            SDL_Rect place{edges ? 0 : edge, static_cast<int>(index) * lineHeight + (edges ? 0 : edge), 0, 0};
-            SDL_BlitSurface(line.get(), nullptr, sheet.get(), &place);
-        }
-        TTF_SetFontOutline(font, 0);
-    };
-    if (edge > 0)
-        draw(true);
-    draw(false);
-    TexturePointer made = upload(sheet.get());
+    const SurfacePointer sheet =
+        renderLetters(fonts.at(key.font, key.pixels), key.content, key.outlined ? edgeWidth(key.pixels) : 0);
+    TexturePointer made = sheet ? upload(sheet.get()) : nullptr;
     if (!made)
         return nullptr;
     return texts.add(key, std::move(made), static_cast<std::size_t>(sheet->w) * sheet->h * 4);
@@ -243,7 +206,7 @@ TexturePointer StagePainter::upload(SDL_Surface* surface) {
     TexturePointer made(SDL_CreateTextureFromSurface(renderer, surface));
     if (made) {
         SDL_SetTextureBlendMode(made.get(), premultiplied ? premultipliedBlend : SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(made.get(), premultiplied ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     }
     return made;
 }

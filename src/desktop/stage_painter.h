@@ -32,7 +32,10 @@ private:
         int pixels;
         bool outlined;
 
-        friend auto operator<=>(const TextKey&, const TextKey&) = default;
+        friend bool operator<(const TextKey& a, const TextKey& b) {
+            return std::tie(a.content, a.font, a.pixels, a.outlined) <
+                   std::tie(b.content, b.font, b.pixels, b.outlined);
+        }
     };
 
     struct Quad {

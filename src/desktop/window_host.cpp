@@ -64,7 +64,7 @@ void WindowHost::run() {
         }
         // Both are asked each pass, so that each forgets what it has told.
         const bool stageChanged = engine.stage.takeChanged();
-        const bool dialogsChanged = dialogs.refresh();
+        const bool dialogsChanged = dialogs.takeChanged();
         if (stageChanged || dialogsChanged || std::exchange(windowChanged, false))
             draw();
     }

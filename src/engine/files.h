@@ -28,7 +28,9 @@ public:
     virtual bool rename(const std::string& from, const std::string& to) = 0;
     /// Waits until the folder's names (made, renamed or removed) lie on the disk.
     virtual bool syncFolder() = 0;
+    /// True also when there was no such file.
     virtual bool remove(const std::string& name) = 0;
+    /// The names of the files, in order.
     virtual std::vector<std::string> list() = 0;
 };
 

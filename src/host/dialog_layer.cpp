@@ -7,21 +7,6 @@
 namespace isles {
 namespace {
 
-constexpr double panelWidth = 300;
-constexpr double padding = 14;
-constexpr double titleSize = 18;
-constexpr double messageSize = 13;
-constexpr double buttonHeight = 30;
-constexpr double buttonGap = 10;
-constexpr double buttonTextSize = 14;
-constexpr double fieldInset = 4;
-
-constexpr Colour panelColour{22, 44, 40};
-constexpr Colour rimColour{196, 170, 110};
-constexpr Colour messageColour{225, 225, 215};
-constexpr Colour buttonColour{58, 104, 84};
-constexpr Colour pressedColour{104, 160, 128};
-
 DrawItem itemOf(const DisplayObject& object) {
     return {&object, object.transform(), object.alpha};
 }
@@ -29,7 +14,7 @@ DrawItem itemOf(const DisplayObject& object) {
 } // namespace
 
 bool DialogLayer::touch(const Touch& sample) {
-    refresh();
+    update();
     if (fieldFinger == sample.id) {
         if (sample.isOver())
             fieldFinger.reset();
@@ -100,7 +85,7 @@ void DialogLayer::key(EditKey pressedKey) {
 }
 
 bool DialogLayer::wantsTyping() {
-    refresh();
+    update();
     return focused && dialogs.textField() != nullptr && dialogs.alert() == nullptr;
 }
 
@@ -108,7 +93,12 @@ void DialogLayer::edited() {
     dialogs.edit(editor.text());
 }
 
-bool DialogLayer::refresh() {
+bool DialogLayer::takeChanged() {
+    update();
+    return std::exchange(changed, false);
+}
+
+void DialogLayer::update() {
     const TextField* open = dialogs.textField();
     if (open != editing || (open != nullptr && open->text != editor.text())) {
         // A field that the game opens has the focus at once, with the caret after its text.
@@ -123,7 +113,8 @@ bool DialogLayer::refresh() {
 
     const Look now{dialogs.alert(), open, editor.text(), editor.caret(), focused, pressed};
     if (now == shown && (now.alert == nullptr || *now.alert == alertShown))
-        return false;
+        return;
+    changed = true;
     shown = now;
     alertShown = now.alert != nullptr ? *now.alert : Alert{};
     alertObjects.clear();
@@ -137,91 +128,11 @@ bool DialogLayer::refresh() {
     field.clear();
     std::ranges::transform(alertObjects, std::back_inserter(alert), itemOf);
     std::ranges::transform(fieldObjects, std::back_inserter(field), itemOf);
-    return true;
 }
 
 std::optional<Box> DialogLayer::fieldBox() const {
     const TextField* open = dialogs.textField();
     return open != nullptr ? std::optional(open->box) : std::nullopt;
-}
-
-void DialogLayer::layOutAlert(const Alert& open) {
-    const double inner = panelWidth - 2 * padding;
-    const std::string message = measurer.wrap(open.message, Font::corbenRegular, messageSize, inner);
-    const double titleHeight =
-        open.title.empty() ? 0 : measurer.textSize(open.title, Font::corbenRegular, titleSize).height;
-    const double messageHeight = measurer.textSize(message, Font::corbenRegular, messageSize).height;
-    const double height = padding + titleHeight + padding / 2 + messageHeight + padding + buttonHeight + padding;
-    const Box panel = Box::around(stageCentre, {panelWidth, height});
-
-    addRect(alertObjects, {0, 0, stageSize.width, stageSize.height}, black, 0.55);
-    addRect(alertObjects, {panel.left - 2, panel.top - 2, panel.right + 2, panel.bottom + 2}, rimColour);
-    addRect(alertObjects, panel, panelColour);
-    double y = panel.top + padding;
-    if (!open.title.empty())
-        addText(alertObjects, open.title, {stageCentre.x, y}, titleSize, white, anchor::top);
-    y += titleHeight + padding / 2;
-    addText(alertObjects, message, {stageCentre.x, y}, messageSize, messageColour, anchor::top).maxWidth = inner;
-
-    const auto count = static_cast<double>(std::max<std::size_t>(open.buttons.size(), 1));
-    const double width = (inner - buttonGap * (count - 1)) / count;
-    const double top = panel.bottom - padding - buttonHeight;
-    for (std::size_t index = 0; index < open.buttons.size(); ++index) {
-        const double left = panel.left + padding + static_cast<double>(index) * (width + buttonGap);
-        const Box button{left, top, left + width, top + buttonHeight};
-        buttons.push_back(button);
-        addRect(alertObjects, button, pressed == static_cast<int>(index) + 1 ? pressedColour : buttonColour);
-        addText(alertObjects, open.buttons[index], button.centre(), buttonTextSize, white, anchor::centre).maxWidth =
-            width - 4;
-    }
-    // Shrinking to fit is the stage's work; here it is done by hand.
-    for (DisplayObject& object : alertObjects)
-        if (object.kind == ObjectKind::text && object.maxWidth > 0 && object.size.width > object.maxWidth) {
-            const double shrink = object.maxWidth / object.size.width;
-            object.fontSize *= shrink;
-            object.size = {object.maxWidth, object.size.height * shrink};
-        }
-}
-
-void DialogLayer::layOutField(const TextField& open) {
-    const Box& box = open.box;
-    const double size = std::max(box.size().height * 0.6, 6.0);
-    const double caretX =
-        measurer.lineSize(std::string_view(editor.text()).substr(0, editor.caret()), Font::corbenRegular, size).width;
-    // The text slides left so that the caret stays inside the box.
-    const double shift = std::max(0.0, caretX - (box.size().width - 2 * fieldInset));
-    const double left = box.left + fieldInset - shift;
-    textLeft = left;
-
-    addRect(fieldObjects, box, white);
-    addText(fieldObjects, editor.text(), {left, box.centre().y}, size, black, anchor::left);
-    if (focused)
-        addRect(fieldObjects,
-                {left + caretX, box.centre().y - size / 2, left + caretX + 1.5, box.centre().y + size / 2}, black);
-}
-
-DisplayObject& DialogLayer::addRect(std::vector<DisplayObject>& objects, Box box, Colour colour, double alpha) {
-    return objects.emplace_back(DisplayObject{.kind = ObjectKind::rect,
-                                              .size = box.size(),
-                                              .colour = colour,
-                                              .x = box.left,
-                                              .y = box.top,
-                                              .alpha = alpha,
-                                              .anchor = anchor::topLeft});
-}
-
-DisplayObject& DialogLayer::addText(std::vector<DisplayObject>& objects, std::string text, Point at, double size,
-                                    Colour colour, Point anchor) {
-    const Size measured = measurer.textSize(text, Font::corbenRegular, size);
-    return objects.emplace_back(DisplayObject{.kind = ObjectKind::text,
-                                              .content = std::move(text),
-                                              .size = measured,
-                                              .colour = colour,
-                                              .fontSize = size,
-                                              .wantedFontSize = size,
-                                              .x = at.x,
-                                              .y = at.y,
-                                              .anchor = anchor});
 }
 
 int DialogLayer::buttonAt(Point point) const {
@@ -231,7 +142,7 @@ int DialogLayer::buttonAt(Point point) const {
 
 std::size_t DialogLayer::caretAt(double x) const {
     const std::optional<Box> box = fieldBox();
-    const double size = std::max(box->size().height * 0.6, 6.0);
+    const double size = fieldTextSize(*box);
     const std::string& text = editor.text();
     std::size_t best = 0;
     double bestDistance = std::abs(x - textLeft);

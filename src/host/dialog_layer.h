@@ -26,9 +26,9 @@ public:
     bool wantsTyping();
 
     /// Catches up with what the game opened or closed; true if the layer looks different since the last call.
-    bool refresh();
+    bool takeChanged();
 
-    /// Good until the next `refresh`. The field's items are to be clipped to its box.
+    /// Good until the layer next changes. The field's items are to be clipped to its box.
     const std::vector<DrawItem>& fieldItems() const { return field; }
     std::optional<Box> fieldBox() const;
     const std::vector<DrawItem>& alertItems() const { return alert; }
@@ -48,12 +48,14 @@ private:
         friend bool operator==(const Look&, const Look&) = default;
     };
 
+    void update();
     void edited();
     void layOutAlert(const Alert& open);
     void layOutField(const TextField& open);
     DisplayObject& addRect(std::vector<DisplayObject>& objects, Box box, Colour colour, double alpha = 1);
     DisplayObject& addText(std::vector<DisplayObject>& objects, std::string text, Point at, double size, Colour colour,
                            Point anchor);
+    static double fieldTextSize(const Box& box);
     int buttonAt(Point point) const;
     std::size_t caretAt(double x) const;
 
@@ -66,6 +68,7 @@ private:
     int pressed = 0;
     std::optional<int> alertFinger;
     Look shown;
+    bool changed = false;
     Alert alertShown;
     /// Where the field's text begins, after sliding left to keep the caret in sight.
     double textLeft = 0;

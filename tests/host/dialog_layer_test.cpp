@@ -19,8 +19,8 @@ struct Layer : EngineFixture {
 
 TEST_F(Layer, AnswersTheButtonThatIsPressedAndReleased) {
     scope.showAlert({"Error", "Cannot connect.", {"No", "Yes"}}, [this](int button) { answers.push_back(button); });
-    ASSERT_TRUE(layer.refresh());
-    EXPECT_FALSE(layer.refresh());
+    ASSERT_TRUE(layer.takeChanged());
+    EXPECT_FALSE(layer.takeChanged());
     const std::vector<Box> buttons = layer.alertButtons();
     ASSERT_EQ(buttons.size(), 2U);
     EXPECT_LT(buttons[0].right, buttons[1].left);
@@ -31,13 +31,24 @@ TEST_F(Layer, AnswersTheButtonThatIsPressedAndReleased) {
     EXPECT_TRUE(answers.empty()) << "a press must end on the button it began on";
     tap(buttons[1].centre());
     EXPECT_THAT(answers, testing::ElementsAre(2));
-    EXPECT_TRUE(layer.refresh());
+    EXPECT_TRUE(layer.takeChanged());
     EXPECT_TRUE(layer.alertItems().empty());
+}
+
+TEST_F(Layer, TellsOfEveryChangeOnceHoweverItWasNoticed) {
+    EXPECT_FALSE(layer.takeChanged());
+    scope.showAlert({"Error", "Cannot connect.", {"OK"}});
+    layer.wantsTyping();
+    touch(TouchPhase::moved, {0, 0});
+    EXPECT_TRUE(layer.takeChanged());
+    EXPECT_FALSE(layer.takeChanged());
+    engine.dialogs.answer(1);
+    EXPECT_TRUE(layer.takeChanged());
 }
 
 TEST_F(Layer, LaysOutEveryAlertTextInsideItsPanel) {
     scope.showAlert({"Trash this item", std::string(300, 'w') + " Are you sure?", {"No", "Yes"}});
-    layer.refresh();
+    layer.takeChanged();
     for (const DrawItem& item : layer.alertItems()) {
         const Box box = item.bounds();
         EXPECT_GE(box.left, 0);
@@ -64,7 +75,7 @@ TEST_F(Layer, TypesIntoTheFieldAndReportsTheWholeText) {
     EXPECT_EQ(edits.back(), ">Your Name Her");
 
     field.cancel();
-    layer.refresh();
+    layer.takeChanged();
     EXPECT_TRUE(layer.fieldItems().empty());
     EXPECT_FALSE(layer.wantsTyping());
 }

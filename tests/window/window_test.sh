@@ -27,7 +27,7 @@ export DISPLAY=:$number
 "$game" --saves "$work/saves" --store sandbox 2>"$work/game.log" &
 gamePid=$!
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Six Isles$' | head -n 1)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Six Isles$' | head -n 1) || true
 [[ -n $window ]] || { echo "no window appeared"; cat "$work/game.log"; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$window")"
 centreX=$((X + WIDTH / 2))
@@ -43,7 +43,7 @@ done
 xdotool mouseup 1
 xdotool mousedown 3 sleep 0.3 mousemove --sync $((centreX + 10)) $((centreY + 10)) sleep 0.3 mouseup 3
 xdotool key space
-xdotool windowsize --sync "$window" 1200 500
+xdotool windowsize "$window" 1200 500
 sleep 0.5
 kill -0 "$gamePid" || { echo "the game died under the mouse"; cat "$work/game.log"; exit 1; }
 

@@ -3,7 +3,7 @@
 
 #include <iostream>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     isles::PlaytestOptions options;
     CLI::App app("The game without a window: one command a line on standard input, one line of JSON for each.",
                  "playtest");
@@ -14,14 +14,11 @@ int main(int argc, char** argv) {
         return *status;
 
     isles::ErrorConsole console;
-    try {
-        isles::Playtest playtest(options, isles::assetFolderBesideProgram(), console);
-        std::ios::sync_with_stdio(false);
-        for (std::string line; std::getline(std::cin, line);)
-            std::cout << playtest.run(line).dump() << std::endl;
-    } catch (const std::exception& error) {
-        console.print(std::string("playtest: ") + error.what());
-        return 1;
-    }
+    isles::Playtest playtest(options, isles::assetFolderBesideProgram(), console);
+    for (std::string line; std::getline(std::cin, line);)
+        std::cout << playtest.run(line).dump() << std::endl;
     return 0;
+} catch (const std::exception& error) {
+    std::cerr << "playtest: " << error.what() << '\n';
+    return 1;
 }

@@ -144,7 +144,7 @@ Json Playtest::touch(TouchPhase phase, std::string_view arguments) {
 }
 
 Json Playtest::shot(const std::string& file) {
-    dialogs.refresh();
+    dialogs.takeChanged();
     painter->begin(Letterbox::fitting({screenWidth, screenHeight}));
     painter->paint(engine.stage.drawList());
     painter->paint(dialogs.fieldItems(), dialogs.fieldBox());
