@@ -32,4 +32,8 @@ Game::Game(Engine& engine, Platform& host)
     world.setupMenu();
 }
 
+std::string Game::currentDungeon() const {
+    return travel.run ? travel.currentDungeon().text() : "0";
+}
+
 } // namespace isles

@@ -26,6 +26,8 @@ public:
     const Progress& progress() const { return saved; }
     /// `currentPage`.
     Page page() const { return currentPage; }
+    /// `currentDungeon`, as the fight sees it: "0" outside a run.
+    std::string currentDungeon() const;
 
 private:
     Platform& platform;
