@@ -355,7 +355,7 @@ void offHand(Canvas& c, const Skeleton& s, const NinjaPose& n, const Outfit& o) 
 }
 
 void ears(Canvas& c, const Outfit& o, const Pose& p) {
-    const double droop = isHit(Frame::idle) ? 0 : p.nod * .4;
+    const double droop = p.nod * .4;
     for (double side : {-1.0, 1.0}) {
         auto mirror = c.flip(side);
         auto lean = c.at(5, -30, 1, 14 + droop * side);
