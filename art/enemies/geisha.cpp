@@ -355,6 +355,9 @@ void drawIllusion(Canvas& c, Frame f) {
     }
     glow(c, 0, -100, 90, ghost, .25);
     drawGeisha(c, illusionDress, f);
+    // She stands in the fog she travels by.
+    mist(c, -150, -12, 250, 18, mix(washi, ghost, .3), .4);
+    mist(c, -50, -5, 190, 10, washi, .35);
 }
 
 void addGeishas(Registry& registry) {
