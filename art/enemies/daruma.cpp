@@ -188,10 +188,8 @@ void drawDaruma(Canvas& c, const Doll& d, Frame f) {
         horns(c);
     if (r.eyes == Eyes::glare)
         angerMark(c, 30, -94, 1.2);
-    if (f == Frame::strike) {
-        glow(c, 0, -40, 26, gold, .7);
-        impact(c, 0, -42, 9);
-    }
+    if (f == Frame::strike)
+        fireball(c, 4, -38, 1.25);
     if (isHit(f))
         impact(c, f == Frame::hit ? 22 : -22, -70, 10, f == Frame::hit ? 10 : -30);
 }
@@ -199,7 +197,7 @@ void drawDaruma(Canvas& c, const Doll& d, Frame f) {
 } // namespace
 
 void addDarumas(Registry& registry) {
-    auto family = registry.family("daruma");
+    auto family = registry.family("enemies");
     for (auto [sprite, doll] : {std::pair{"daruma", &lucky}, {"daruma2", &knight}, {"daruma3", &wicked}}) {
         const EnemyLook look{sprite, {128, 128}, 100, 100, 1};
         const Doll* d = doll;

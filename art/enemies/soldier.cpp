@@ -40,6 +40,7 @@ const Kit captainKit{Rank::captain, mix(night, sumi, .3), mix(vermilion, crimson
                      gold,          mix(sumi, night, .3), gold};
 
 struct SpearPose {
+    Frame frame;
     Pose body;
     double length = 120; // shaft above the grip; shorter where it points at the viewer
     double spacing = 26; // between the two hands
@@ -47,14 +48,14 @@ struct SpearPose {
 };
 
 SpearPose poseOf(Frame f) {
-    SpearPose s;
+    SpearPose s{f};
     Pose& p = s.body;
     p.hip = {0, -76};
     p.feet = {{{-30, 0}, {30, 0}}};
     p.knees = {{1, -1}};
-    p.elbows = {{1, 1}};
+    p.elbows = {{1, -1}};
     p.grip = 10;
-    Vec grip{-32, -96};
+    Vec grip{-34, -86};
     s.length = 104;
     switch (f) {
     case Frame::idle:
@@ -156,6 +157,11 @@ SpearPose poseOf(Frame f) {
     return s;
 }
 
+// Their clothes are homespun: crosses for the recruit, tortoise-shell for those who can pay for it.
+Paint clothPattern(const Kit& k) {
+    return Paint::textile(k.rank == Rank::recruit ? Textile::crosses : Textile::hexagons, mix(k.cloth, washi, .25), .6);
+}
+
 void banner(Canvas& c, const Skeleton& s, const Kit& k, double sway) {
     auto at = onTrunk(c, s);
     auto lean = c.at(12, -44, 1, 4 + sway);
@@ -186,7 +192,8 @@ void leg(Canvas& c, const Skeleton& s, int side, const Kit& k) {
                                                 }});
     }
     auto thigh = onThigh(c, s, side);
-    trouserLeg(c, 40, 8.5, k.cloth, nullptr);
+    const Paint weave = clothPattern(k);
+    trouserLeg(c, 40, 8.5, k.cloth, &weave);
 }
 
 void skirt(Canvas& c, const Skeleton& s, const Kit& k) {
@@ -232,7 +239,8 @@ void arms(Canvas& c, const Skeleton& s, const Kit& k, bool upper) {
     for (int side : {1, 0}) {
         if (upper) {
             auto at = onUpperArm(c, s, side);
-            sleeve(c, 28, 6.4, k.cloth, nullptr);
+            const Paint weave = clothPattern(k);
+            sleeve(c, 28, 6.4, k.cloth, &weave);
             if (k.rank == Rank::captain) {
                 auto pad = c.at(0, 2, 1, side == 0 ? 10 : -10);
                 c.shape("-10,-3! 10,-3! 11,16! -11,16!", {.fill = k.plate, .ink = 1, .shadow = 2, .inner = [&] {
@@ -269,7 +277,7 @@ void hat(Canvas& c, const Kit& k, double tilt) {
                 {.fill = gold, .ink = 1, .shadow = 1.6, .rim = 1, .light = washi});
         return;
     }
-    c.shape("-31,4! -16,-6 0,-14 16,-6 31,4! 22,6 0,4 -22,6",
+    c.shape("-34,5! -17,-6 0,-15 17,-6 34,5! 24,7 0,5 -24,7",
             {.fill = k.hat,
              .ink = 1.1,
              .shadow = 3,
@@ -290,7 +298,7 @@ void hat(Canvas& c, const Kit& k, double tilt) {
 }
 
 void head(Canvas& c, const Skeleton& s, const SpearPose& sp, const Kit& k) {
-    auto at = onHead(c, s);
+    auto at = onHead(c, s, 1.1);
     const Pose& p = sp.body;
     c.shape("-11,-10 -12,-22 -8,-31 0,-33 8,-31 12,-22 11,-10 7,-2 0,1 -7,-2",
             {.fill = skin, .ink = 1, .shadow = 2.4, .dark = .3});
@@ -302,6 +310,8 @@ void head(Canvas& c, const Skeleton& s, const SpearPose& sp, const Kit& k) {
     else
         face.scowl = true;
     drawFace(c, face, p.eyes, p.mouth);
+    if (k.rank == Rank::recruit && isHit(sp.frame))
+        c.shape("15,-22 17.5,-16 15,-13 12.5,-16", {.fill = mix(washi, asagi, .5), .ink = .6});
     if (k.rank == Rank::veteran) {
         c.brush("4,-26 8,-18 9,-12", 1, crimson, .8);
         for (double x : {-6.0, -3.0, 0.0, 3.0, 6.0})
@@ -312,6 +322,8 @@ void head(Canvas& c, const Skeleton& s, const SpearPose& sp, const Kit& k) {
         c.brush("0,-2 0,2", 1.6, sumi);
     }
     c.brush("-11,-16 -9,-4 -2,2|11,-16 9,-4 2,2", .9, k.rank == Rank::captain ? gold : mix(washi, ochre, .3));
+    // The brim's shadow falls across the brow.
+    c.flat("-12.5,-28 -6,-27 0,-26.5 6,-27 12.5,-28 12,-24 0,-23 -12,-24", sumi, .25);
     hat(c, k, sp.hat);
 }
 
@@ -363,7 +375,7 @@ void drawSoldier(Canvas& c, const Kit& k, Frame f) {
     if (f == Frame::move)
         streaks(c, 0, -30, 30, 0, 5, 56);
     if (p.eyes == Eyes::glare) {
-        auto at = onHead(c, s);
+        auto at = onHead(c, s, 1.1);
         angerMark(c, 15, -36, .8);
     }
 }
@@ -371,7 +383,7 @@ void drawSoldier(Canvas& c, const Kit& k, Frame f) {
 } // namespace
 
 void addSoldiers(Registry& registry) {
-    auto family = registry.family("soldier");
+    auto family = registry.family("enemies");
     const EnemyLook recruit{"ashigaru", {180, 256}, 70, 200, 1};
     const EnemyLook veteran{"ashigaru2", {180, 256}, 70, 200, 1};
     const EnemyLook captain{"ashigaru3", {180, 256}, 70, 200, 1};

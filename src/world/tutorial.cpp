@@ -74,9 +74,4 @@ void TutorialTalk::finish() {
     });
 }
 
-void passFirstEncounter(Profile& profile) {
-    if (profile.tutorialStage() == TutorialStage::firstTutorial)
-        profile.setTutorialStage(TutorialStage::secondTutorial);
-}
-
 } // namespace isles

@@ -2,7 +2,6 @@
 
 #include "engine/console.h"
 #include "engine/scope.h"
-#include "profile/profile.h"
 #include "ui/page.h"
 #include "world/dialogue_box.h"
 #include "world/tutorial_pointer.h"
@@ -40,8 +39,5 @@ private:
     Task listening;
     int step = 1;
 };
-
-/// The first dungeon's encounters move a new game from the first tutorial to the second; a later stage stays.
-void passFirstEncounter(Profile& profile);
 
 } // namespace isles

@@ -132,16 +132,5 @@ TEST_F(TutorialTest, TheSkillsTalkHasFiveLinesAndEndsFreeWithoutAFinger) {
     EXPECT_FALSE(showsText("Yuzune"));
 }
 
-TEST_F(TutorialTest, OnlyTheFirstEncounterOfANewGameMovesTheStageOn) {
-    for (const auto& [before, after] : {std::pair{"0", "1"}, std::pair{"1", "1"}, std::pair{"3", "3"}}) {
-        SCOPED_TRACE(before);
-        files.put("tutorial.data", before);
-        load();
-        passFirstEncounter(progress->profile);
-        passFirstEncounter(progress->profile);
-        EXPECT_EQ(files.text("tutorial.data"), after);
-    }
-}
-
 } // namespace
 } // namespace isles
