@@ -1,4 +1,3 @@
-#include "battle/battle_hud.h"
 #include "world/item_roll.h"
 #include "world/run.h"
 
@@ -11,6 +10,8 @@ constexpr Point rewardTextAt{260, 160};
 constexpr Point rewardCoinAt{240, 160};
 constexpr Size rewardCoinSize{24, 17};
 constexpr Duration rewardFlies = 400ms;
+/// Where the HUD's health stands, at the top right of the stage.
+constexpr Point healthFliesTo{470, 10};
 
 } // namespace
 
@@ -45,8 +46,7 @@ void Run::pickUpLife(int amount) {
     // Above the maximum for the length of the flight, and capped when it lands.
     battle.state.currentHP += amount;
     const Node text = scope.own(scope.stage().addText("HP +" + std::to_string(amount), rewardTextAt, {.size = 24}));
-    const Point hud = battle.hud ? battle.hud->battleHUD.position() : Point{470, 10};
-    scope.tween(text, rewardFlies).alpha(0).position(hud).thenRemove().then([&battle] {
+    scope.tween(text, rewardFlies).alpha(0).position(healthFliesTo).thenRemove().then([&battle] {
         battle.state.currentHP = std::min(battle.state.currentHP, battle.stat(StatCode::mHP));
         battle.updateHPBar();
     });
