@@ -73,9 +73,11 @@ void block(Canvas& c) {
 struct StrikeFrame {
     double x, y, blade, arc;
 };
+// The strike swings from low on the right, as the hand rests, so its arm keeps clear of the foe.
+constexpr double strikeSize = .84;
 constexpr StrikeFrame strikeFrames[] = {
-    {360, 300, -20, 0},    {350, 350, -62, .35}, {336, 410, -108, .65},
-    {322, 470, -146, .85}, {318, 520, -172, 1},  {324, 540, -186, .6},
+    {430, 340, -20, 0},    {424, 380, -62, .35}, {416, 424, -108, .65},
+    {408, 468, -146, .85}, {404, 506, -172, 1},  {408, 520, -186, .6},
 };
 
 void strike(Canvas& c, int frame) {
@@ -85,14 +87,14 @@ void strike(Canvas& c, int frame) {
         Outline path;
         const double start = strikeFrames[0].blade, span = f.blade - start;
         for (int k = 0; k <= 10; ++k) {
-            const double t = k / 10.0, a = (start + span * t) * M_PI / 180, r = 290 * .92;
+            const double t = k / 10.0, a = (start + span * t) * M_PI / 180, r = 290 * strikeSize;
             const double cx = strikeFrames[0].x + (f.x - strikeFrames[0].x) * t,
                          cy = strikeFrames[0].y + (f.y - strikeFrames[0].y) * t;
             path.knots.push_back({cx + std::sin(a) * r, cy - std::cos(a) * r});
         }
-        sweep(c, Strokes(path), 40 * f.arc, frame == 5 ? .45 : .85);
+        sweep(c, Strokes(path), 34 * f.arc, frame == 5 ? .45 : .85);
     }
-    hold(c, f.x, f.y, f.blade, -40, .92, 290);
+    hold(c, f.x, f.y, f.blade, -40, strikeSize, 290);
 }
 
 } // namespace
