@@ -20,7 +20,7 @@ Figure guide() {
                        .robeColour = ink::pine,
                        .collar = washi,
                        .under = gold,
-                       .width = 56});
+                       .width = 64});
         // The scarf, wound once round the neck with its end flying out behind.
         c.shape("-26,-2 -10,-8 12,-8 28,-2 26,10 8,14 -10,14 -26,10",
                 {.fill = gold, .ink = 1.2, .shadow = 4, .rim = 1, .light = washi});
@@ -59,7 +59,7 @@ Figure guide() {
 
 // The guide stands to the right above the dialogue box, rising from behind it.
 void addGuide(Registry::Family& f) {
-    f.add("tutorialGuide.png", {480, 320}, [](Canvas& c) { drawFigure(c, guide(), 372, 206, 1.9, Mood::happy); });
+    f.add("tutorialGuide.png", {480, 320}, [](Canvas& c) { drawFigure(c, guide(), 372, 212, 1.8, Mood::happy); });
 }
 
 } // namespace isles::art
