@@ -27,6 +27,20 @@ TEST_F(PetShotsTest, OnlyTheOccupiedSlotsHaveIcons) {
     EXPECT_EQ(pictures("images/petIcon005.png").size(), 1u);
 }
 
+TEST_F(PetShotsTest, TheIconsLieAboveTheEnemiesDuringAFight) {
+    join(1, 1);
+    startRun();
+    startFight();
+    const std::vector<DrawItem> drawn = engine.stage.drawList();
+    const auto place = [&drawn](const std::string& prefix) {
+        return std::ranges::find_if(drawn,
+                                    [&](const DrawItem& item) { return item.object->content.starts_with(prefix); }) -
+               drawn.begin();
+    };
+    EXPECT_GT(place("images/petIcon001.png"),
+              place(std::string("images/") + std::string(battle.encounter->slot(1).type.enemyName)));
+}
+
 TEST_F(PetShotsTest, AnEmptyPartyHasNoIconsAndTheFightGoesOn) {
     startRun();
     startFight();
