@@ -107,8 +107,9 @@ void ResultScreen::flyLetters() {
         const LetterCue& cue = victoryLetters.at(index);
         const double offset = static_cast<double>(index) - static_cast<double>(victoryLetters.size() - 1) / 2;
         const Point place{stageCentre.x + offset * letterSpacing, lettersY};
-        const Node letter = group.addImage(cue.image, letterSize, {place.x, stageSize.height + 5 * letterSize.height})
-                                .setScale(motion.startScale);
+        // From below the screen, at its large size.
+        const Point start{place.x, stageSize.height + motion.startScale * letterSize.height};
+        const Node letter = group.addImage(cue.image, letterSize, start).setScale(motion.startScale);
         scope.tween(letter, motion.flight).delay(cue.flies).position(place).scale(1).rotation(motion.spin);
         scope.tween(letter, motion.hop).delay(cue.hops).y(place.y - motion.hopHeight);
         scope.tween(letter, motion.hop).delay(cue.hops + motion.hop).y(place.y);

@@ -77,7 +77,6 @@ void FightEnding::revive(Battle& battle, Encounter& encounter) {
         win(encounter);
         return;
     }
-    battle.state.input.forgetFingers();
     battle.services.currentPage = Page::battle;
     encounter.startInput();
     gracePeriod(battle);

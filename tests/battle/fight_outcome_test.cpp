@@ -62,17 +62,31 @@ TEST_F(FightOutcomeTest, AKillBehindTheDefeatDialogIsTheVictoryAfterARevival) {
     EXPECT_FALSE(battle.encounter);
 }
 
-TEST_F(FightOutcomeTest, LeavingDropsAKillBehindTheDefeatDialog) {
+struct LeaveAfterKillTest : FightOutcomeTest, testing::WithParamInterface<bool> {};
+
+/// Whether the enemy died before "Leave" was chosen, or its death came due as the dialog faded away.
+TEST_P(LeaveAfterKillTest, LeavingDropsAKillBehindTheDefeatDialog) {
     Encounter& encounter = loseFight();
-    shotKills(encounter);
-    engine.advance(200ms);
-    answer(DefeatAnswer::leave);
+    if (GetParam()) {
+        shotKills(encounter);
+        engine.advance(200ms);
+        answer(DefeatAnswer::leave);
+    } else {
+        answer(DefeatAnswer::leave);
+        engine.advance(250ms);
+        shotKills(encounter);
+    }
     engine.advance(5000ms);
     EXPECT_FALSE(ending.resultScreen);
     EXPECT_FALSE(ending.chest);
     EXPECT_EQ(world.townsBuilt, 1);
     EXPECT_EQ(profile.playerExp(), 0);
+    EXPECT_EQ(currentPage, Page::free);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kills, LeaveAfterKillTest, testing::Bool(), [](const testing::TestParamInfo<bool>& each) {
+    return each.param ? "BeforeTheAnswer" : "AsTheDialogFades";
+});
 
 TEST_F(FightOutcomeTest, TheResultScreensOkTakesOneAnswer) {
     hero.playerStat[StatCode::dmg] = 100000;
