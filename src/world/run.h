@@ -106,7 +106,6 @@ private:
     std::function<void(const TownReturn&)> ended;
     /// The encounter that a step has asked for and that has not come yet.
     Task pendingEncounter;
-    bool returning = false;
 };
 
 LootCardServices lootCardServices(const TravelServices& services);

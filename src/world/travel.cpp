@@ -19,12 +19,33 @@ void Travel::startTravel(DungeonCode dungeon) {
 }
 
 DungeonCode Travel::currentDungeon() const {
-    return run ? run->currentDungeon : noDungeon;
+    const Run* on = current();
+    return on ? on->currentDungeon : noDungeon;
+}
+
+bool Travel::isBossBattle() const {
+    const Run* on = current();
+    return on && on->isBossBattle;
+}
+
+Node Travel::sceneGroup() const {
+    const Run* on = current();
+    return on ? on->sceneGroup : Node{};
+}
+
+Node Travel::backgroundGroup() const {
+    const Run* on = current();
+    return on ? on->backgroundGroup : Node{};
+}
+
+Node Travel::travelUI() const {
+    const Run* on = current();
+    return on ? on->travelUI : Node{};
 }
 
 void Travel::generateRandomItem(DungeonCode where, LootMode mode) {
-    if (run)
-        run->generateRandomItem(where, mode);
+    if (Run* on = current())
+        on->generateRandomItem(where, mode);
 }
 
 void Travel::openBoughtChest(Scope& shop, int itemLevel, LootMode mode) {
@@ -38,8 +59,8 @@ void Travel::openBoughtChest(Scope& shop, int itemLevel, LootMode mode) {
 }
 
 void Travel::leaveRunForTown() {
-    if (run)
-        run->leaveForTown();
+    if (Run* on = current())
+        on->leaveForTown();
 }
 
 void Travel::returnToTown(const TownReturn& town) {

@@ -18,10 +18,10 @@ public:
 
     /// "0" when no run is on.
     DungeonCode currentDungeon() const override;
-    bool isBossBattle() const override { return run && run->isBossBattle; }
-    Node sceneGroup() const override { return run ? run->sceneGroup : Node{}; }
-    Node backgroundGroup() const override { return run ? run->backgroundGroup : Node{}; }
-    Node travelUI() const override { return run ? run->travelUI : Node{}; }
+    bool isBossBattle() const override;
+    Node sceneGroup() const override;
+    Node backgroundGroup() const override;
+    Node travelUI() const override;
     void generateRandomItem(DungeonCode where, LootMode mode) override;
     void leaveRunForTown() override;
     /// The town's counters follow every change of the purse by themselves.
@@ -32,6 +32,8 @@ public:
     Open<LootCard> boughtCard;
 
 private:
+    /// The run that is on, or none.
+    Run* current() const { return run ? run.operator->() : nullptr; }
     void returnToTown(const TownReturn& town);
     std::optional<int> payFirstClear(DungeonCode cleared);
 

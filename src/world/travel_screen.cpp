@@ -112,6 +112,8 @@ void Run::buildPlayerStatButton() {
                   [this] {
                       services.currentPage = Page::inventory;
                       inventoryPage = services.neighbours.setupInventoryPage(scope, sceneGroup);
+                      if (!inventoryPage)
+                          services.currentPage = Page::free;
                   },
                   {.gate = pageGate(services.currentPage, {Page::free})});
 }
@@ -134,7 +136,7 @@ bool Run::mayRetreat() const {
     // A won fight's experience is counted on the result screen; Retreat waits until the count is in.
     const Battle& battle = services.battle;
     const bool fightWon = battle.encounter && battle.encounter->allEnemiesDown();
-    return !returning && !fightWon && !services.fightEnding.resultScreen;
+    return !fightWon && !services.fightEnding.resultScreen;
 }
 
 void Run::askRetreat() {
@@ -153,7 +155,6 @@ void Run::retreat() {
 }
 
 void Run::coverWithTown(double startAlpha, TownReturn town) {
-    returning = true;
     // Nothing of the run may follow: no encounter, no arrow from a card.
     pendingEncounter.cancel();
     lootCard.close();
