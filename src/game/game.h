@@ -41,7 +41,8 @@ private:
     FightEnding fightEnding{scope};
     EnemyBehaviour enemies;
     LootModifiers lootModifiers;
-    RunRoads roads{world};
+    AlliesInBattle allies{scope, saved.allies, battle};
+    RunRoads roads{world, allies};
     Travel travel;
     Battle battle;
     WorldScreens world;
