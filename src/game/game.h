@@ -41,8 +41,8 @@ private:
     FightEnding fightEnding{scope};
     EnemyBehaviour enemies;
     LootModifiers lootModifiers;
-    AlliesInBattle allies{scope, saved.allies, battle};
-    RunRoads roads{world, allies};
+    AlliesInBattle alliesInBattle{scope, saved.allies, battle};
+    RunRoads roads{world, alliesInBattle};
     Travel travel;
     Battle battle;
     WorldScreens world;
