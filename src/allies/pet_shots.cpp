@@ -61,7 +61,6 @@ std::optional<int> PetShots::pickTarget() const {
 void PetShots::shoot(int slot, Encounter& encounter, int target) {
     battle.services.sounds.play(SoundBank::petAttackSound);
     const PartyAlly& member = *party.party(slot);
-    // Each shot starts from its ally's icon.
     const Point from = PartyIcons::restingPlace(slot);
     Scope& fight = encounter.life();
     const Node bullet =

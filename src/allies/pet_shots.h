@@ -24,6 +24,7 @@ public:
     /// from now, in place of any that was due.
     void petAttack(int slot);
     /// The slot's shot `count` times more, one every `burstInterval`; each of them puts its next regular shot back.
+    /// Nothing cancels a burst: it ends after its count, shooting nothing once the fight is over.
     void burst(int slot, int count);
 
 private:
