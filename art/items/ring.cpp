@@ -166,7 +166,8 @@ void drawRing(Canvas& c, const Item& item) {
     const std::string_view s = item.shape, m = item.material.word;
     const double grand = item.grandeur();
     Band b{18 + grand * 2, 11.5, 6, 4.2};
-    auto lift = c.at(0, 4);
+    // Rings are squat, so they are drawn wider than the other pieces to carry the same weight.
+    auto lift = c.at(0, 3, 1.25);
     const Colour setting = item.rank == Rank::rare ? gold : mix(f.body, f.light, .3);
     if (s == "Band") {
         b.height = 6.5;
@@ -257,7 +258,7 @@ void drawRing(Canvas& c, const Item& item) {
         throw std::invalid_argument("no ring called " + std::string(s));
     }
     if (f.gem && s != "Ring")
-        stone(c, 0, s == "Seal" ? -26 : s == "Signet" ? -b.ry - 9 : -b.ry - 1, 3.8, f.stone, setting);
+        stone(c, 0, s == "Seal" ? -16.5 : s == "Signet" ? -b.ry - 9 : -b.ry - 1, 3.8, f.stone, setting);
     if (f.blessed)
         sparkle(c, 14, -15, 4, mix(washi, gold, .3));
 }
