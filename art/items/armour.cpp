@@ -1,5 +1,7 @@
 #include "item.h"
 
+#include "kit/ornament.h"
+
 #include <algorithm>
 #include <array>
 #include <stdexcept>
@@ -277,8 +279,8 @@ void drawArmour(Canvas& c, const Item& item) {
                     .pattern = surfaceOf(f, cut.surface),
                     .inner = [&] { surfaceDetail(c, cut, f, top); },
                     .light = mix(f.light, washi, .3)};
-    if (item.material.word == "Divine" && cut.word == "Robe")
-        c.flat(oval(0, top + cut.length + 20, 22, 5), mix(gold, washi, .4), .8);
+    if (m == "Divine" && cut.word == "Robe")
+        glow(c, 0, top + cut.length + 20, 26, mix(gold, washi, .3), .9);
     if (m == "Dragon" && cut.word == "Plate") // the fin rises behind the collar
         c.shape(
             mirrored(Outline({{0, top - 12},
@@ -293,6 +295,11 @@ void drawArmour(Canvas& c, const Item& item) {
     if (cut.skirt)
         skirt(c, f, top + cut.length + 17);
     c.shape(torso(cut, top), body);
+    if (m == "Divine" && cut.word == "Robe") { // light rising from the hem, in gold
+        const double hem = top + cut.length + 20;
+        auto inside = c.clip(torso(cut, top));
+        c.flat(box(-30, hem - 12, 60, 13), Paint::down({{0, transparent}, {1, gold.withAlpha(.9)}}));
+    }
     if (cut.sash) {
         const double y = top + 20;
         c.shape(Outline({{-cut.waist - .5, y, true},
