@@ -154,6 +154,11 @@ void blade(Canvas& c, const Item& item, const Pattern& p) {
              .shadow = 1.1,
              .inner =
                  [&] {
+                     // Two tones: the back catches the light, the edge side falls away from it.
+                     Outline bevel = along(p, 0, .95, .1);
+                     const Outline edgeSide = along(p, 0, .95, 1.4);
+                     bevel.knots.insert(bevel.knots.end(), edgeSide.knots.rbegin(), edgeSide.knots.rend());
+                     c.flat(bevel, m.dark, .22);
                      // The edge is the brightest line; honed and tempered edges shine wider.
                      const double edgeWidth = mk == Make::honed || mk == Make::tempered ? 2.4 : 1.3;
                      c.line(along(p, .02, .93, .82), edgeWidth, mix(m.light, washi, .4), .9);
