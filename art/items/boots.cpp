@@ -286,8 +286,16 @@ void drawBoots(Canvas& c, const Item& item) {
     if (f.battered) {
         c.brush("-6,-4 -3,0|6,12 9,15", 1.1, mix(f.dark, sumi, .5), .8);
     }
-    if (f.patched)
-        c.shape("-8,2! -2,1.5! -2.5,7! -8,7.5!", {.fill = mix(f.body, ochre, .4), .ink = .9});
+    if (f.patched) { // a square of other cloth sewn on, where this form has most surface
+        const Vec at = form == Form::sandal || form == Form::waraji ? Vec{-12, 6}
+                       : form == Form::geta                         ? Vec{-12, 2}
+                       : form == Form::greave                       ? Vec{-7, -14}
+                       : form == Form::shoe || form == Form::clog   ? Vec{-9, 7}
+                                                                    : Vec{-7, -4};
+        auto patch = c.at(at.x, at.y);
+        c.shape("-4,-4! 4,-4.5! 4.5,4! -4,4.5!", {.fill = mix(f.body, ochre, .5), .ink = 1});
+        c.line("-3,-3 3,-3.4|-3,3.4 3.4,3", .7, washi, .9);
+    }
     if (f.wings)
         for (double dy : {0.0, 4.0})
             c.shape(Outline({{-11, -6 + dy},
