@@ -170,9 +170,18 @@ void drawRing(Canvas& c, const Item& item) {
     auto lift = c.at(0, 3, 1.25);
     const Colour setting = item.rank == Rank::rare ? gold : mix(f.body, f.light, .3);
     if (s == "Band") {
-        b.height = 6.5;
-        b.thickness = 3;
+        // Copper's is a thin band, bronze's a flat wide one; silver and gold carry a groove round the middle.
+        b.height = m == "Copper" ? 4.2 : m == "Bronze" ? 8 : 6.5;
+        b.thickness = m == "Copper" ? 2.4 : 3;
         band(c, f, b);
+        if (m == "Silver" || m == "Gold") {
+            Outline groove;
+            for (int d = 15; d <= 165; d += 15) {
+                const Vec p = onEllipse(b.rx - .4, b.ry, b.height * .55, d);
+                groove.knots.push_back({p.x, p.y});
+            }
+            c.line(groove, 1.3, mix(f.dark, sumi, .3), .75);
+        }
         if (m == "Pearl")
             for (int d = 40; d <= 140; d += 25) {
                 const Vec p = onEllipse(b.rx - 1.5, b.ry, b.height * .7, d);
