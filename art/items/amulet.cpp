@@ -126,9 +126,9 @@ void tasselCharm(Canvas& c, const Finish& f) {
 }
 
 void talisman(Canvas& c, const Finish& f) {
-    c.shape("-8,-8! 8,-8! 8,22! -8,22!", bodyLook(f, Paint::textile(Textile::waves, f.dark.withAlpha(.2), .5)));
-    writing(c, 0, 2, .9, sumi);
-    writing(c, 0, 14, .7, mix(vermilion, crimson, .3));
+    c.shape("-8,-8! 8,-8! 8,19.5! -8,19.5!", bodyLook(f, Paint::textile(Textile::waves, f.dark.withAlpha(.2), .5)));
+    writing(c, 0, 1.5, .85, sumi);
+    writing(c, 0, 12.5, .65, mix(vermilion, crimson, .3));
 }
 
 void bead(Canvas& c, const Finish& f, double r) {

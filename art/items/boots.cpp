@@ -227,7 +227,7 @@ void drawBoots(Canvas& c, const Item& item) {
     const Finish f = finishOf(item);
     // Drawn as large as the square allows; cloud soles reach lower.
     const bool clouds = form == Form::cloudTabi || form == Form::strider;
-    auto lift = c.at(-1, clouds ? -3 : -2, clouds ? 1.04 : 1.14);
+    auto lift = c.at(-1, clouds ? -3 : -1.2, clouds ? 1.04 : 1.14);
     switch (form) {
     case Form::sandal:
     case Form::waraji:
