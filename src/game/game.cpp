@@ -21,7 +21,7 @@ Game::Game(Engine& engine, Platform& host)
                      .profile = saved.profile,
                      .hero = saved.hero,
                      .world = travel,
-                     .allies = roads,
+                     .allies = alliesInBattle,
                      .town = roads,
                      .enemies = enemies,
                      .end = fightEnding}),

@@ -41,7 +41,8 @@ private:
     FightEnding fightEnding{scope};
     EnemyBehaviour enemies;
     LootModifiers lootModifiers;
-    RunRoads roads{world};
+    AlliesInBattle alliesInBattle{scope, saved.allies, battle};
+    RunRoads roads{world, alliesInBattle};
     Travel travel;
     Battle battle;
     WorldScreens world;
