@@ -13,7 +13,7 @@ namespace {
 constexpr Size frameSize{480, 320};
 constexpr Size starSize{25, 24};
 constexpr Point levelCentre{275, 32};
-constexpr Point nameCentre{358, 32};
+constexpr Point nameCentre{373, 32};
 constexpr Point starsStart{274, 156};
 constexpr double typeTop = 180;
 constexpr double attackTop = 192;

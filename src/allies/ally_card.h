@@ -23,7 +23,7 @@ class AllyCard {
 public:
     /// Where the card keeps its texts, in stage points; each fits the card's longest text.
     static constexpr double textLeft = 264;
-    static constexpr double nameRoom = 132;
+    static constexpr double nameRoom = 156;
     static constexpr double skillTextRoom = 188;
 
     /// The summon writes the level one size larger than the ally page.
