@@ -1,10 +1,12 @@
 #pragma once
 
+#include "battle/level_steps.h"
 #include "catalogue/codes.h"
 #include "engine/node.h"
 #include "engine/scheduler.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace isles {
@@ -57,7 +59,8 @@ public:
     /// Party slot 1 to 3; nothing for an empty slot.
     virtual std::optional<PartyMember> partyMember(int slot) const = 0;
     /// Gives the party slot's ally the fight's experience, step by step and saved at each step, on timers of its own.
-    virtual void addPetExp(int slot, std::int64_t gain) = 0;
+    /// `shown` hears each step as it starts, for the result screen to draw; the steps go on without it.
+    virtual void addPetExp(int slot, std::int64_t gain, std::function<void(const ExpStep&)> shown) = 0;
 };
 
 /// The town's services that a fight may call on.

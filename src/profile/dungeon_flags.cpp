@@ -39,7 +39,7 @@ DungeonFlags::DungeonFlags(SaveStore& saves) : store(saves) {
 }
 
 std::size_t DungeonFlags::index(DungeonCode code) {
-    return static_cast<std::size_t>((code.number - 1) * 3 + static_cast<int>(code.tier));
+    return static_cast<std::size_t>(code.number - 1) * 3 + static_cast<std::size_t>(code.tier);
 }
 
 bool DungeonFlags::rewardGiven(int dungeonNumber) {

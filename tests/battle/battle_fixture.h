@@ -46,7 +46,7 @@ public:
     void bringIconsToFront() override {}
     void updatePetsCooldown() override { ++cooldownFrames; }
     std::optional<PartyMember> partyMember(int /*slot*/) const override { return std::nullopt; }
-    void addPetExp(int /*slot*/, std::int64_t /*gain*/) override {}
+    void addPetExp(int /*slot*/, std::int64_t /*gain*/, std::function<void(const ExpStep&)> /*shown*/) override {}
 
     int cooldownFrames = 0;
 };
