@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/platform.h"
 #include "engine/scope.h"
+#include "game/ally_screens.h"
 #include "profile/progress.h"
 #include "ui/music.h"
 #include "ui/page.h"
@@ -36,6 +37,7 @@ private:
     /// The battle's effect layers and loading overlay, made on the road into the first town.
     std::optional<EffectLayers> layers;
     WorldScreens world;
+    AllyScreens allies;
 };
 
 } // namespace isles

@@ -1,0 +1,59 @@
+#include "game/ally_screens.h"
+
+#include "ui/yes_no_panel.h"
+
+namespace isles {
+namespace {
+
+/// Where the finger turns on the ally page, to point at the assign icon.
+constexpr double pointerTurn = 270;
+constexpr double pointerShift = -10;
+
+} // namespace
+
+AllyScreens::AllyScreens(Scope& game, Page& pageValue, const SoundBank& bank, Random& random, Progress& saved,
+                         WorldScreens& screens)
+    : scope(&game), currentPage(pageValue), sounds(bank), progress(saved), world(screens),
+      premiumOffer(game, bank, *this), summoning(game, SummonServices{pageValue, bank, random, saved, premiumOffer}) {
+    applyPassives(progress.allies, *this);
+}
+
+void AllyScreens::linkTown(TownPages& pages) {
+    pages.setupDrawCardPage = [this](int price) { summoning.setupDrawCardPage(price); };
+    pages.setupPetPage = [this] {
+        if (world.town())
+            page = scope.open<AllyPage>(AllyPageServices{currentPage, sounds, progress, *this, *this},
+                                        world.town()->sceneGroup());
+    };
+    pages.askForIAP = [this] { premiumOffer.askForIAP(); };
+    pages.yesNoPanel = [this](std::string message, std::function<void(bool ok)> answered) {
+        scope.open<YesNoPanel>(sounds, std::move(message), YesNoPanel::Answers{.gone = std::move(answered)});
+    };
+}
+
+void AllyScreens::setupIapPage(Callback closed) {
+    // Until the premium shop stands, an offer's "OK" leaves the caller's screen as it was.
+    if (!world.links.pages.setupIapPage) {
+        if (closed)
+            closed();
+        return;
+    }
+    world.links.pages.setupIapPage();
+}
+
+void AllyScreens::pointAtAssignIcon() {
+    TutorialPointer& finger = world.tutorialFinger;
+    if (finger.finger())
+        finger.place({finger.position().x + pointerShift, finger.position().y}, pointerTurn);
+}
+
+void AllyScreens::hidePointer() {
+    if (world.tutorialFinger.finger())
+        world.tutorialFinger.hide();
+}
+
+void AllyScreens::startSkillsTutorial() {
+    world.startTutorial(Tutorial::skills);
+}
+
+} // namespace isles
