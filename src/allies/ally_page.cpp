@@ -58,6 +58,11 @@ AllyPage::AllyPage(Scope& outer, AllyPageServices given, Node sceneGroup)
     page.addImage("images/menuBig.png", stageSize, stageCentre);
     services.sounds.play(SoundBank::scrollSound);
 
+    buildGrid();
+    page.addImage("images/menuBigMask.png", stageSize, stageCentre);
+
+    // Over the mask, which hides all but the grid's window; every touch still reaches them through the grid's drag
+    // area.
     retire = page.addImage("images/moveCardIcon.png", iconSize, retireCentre);
     addBottomIcon(retire, "retire");
     assign = page.addImage("images/useCardIcon.png", iconSize, assignCentre);
@@ -66,9 +71,6 @@ AllyPage::AllyPage(Scope& outer, AllyPageServices given, Node sceneGroup)
         bobAssignIcon();
         profile.setTutorialStage(TutorialStage::allyTutorial);
     }
-
-    buildGrid();
-    page.addImage("images/menuBigMask.png", stageSize, stageCentre);
 
     const Node back = page.addImage("images/returnIcon.png", iconSize, backCentre);
     page.addImage("images/UILabel.png", labelSize, {backCentre.x, backCentre.y + labelDrop}).setAlpha(0.7);

@@ -18,7 +18,7 @@ constexpr Size iconSize{45, 47};
 constexpr Size plateSize{60, 15};
 constexpr double plateDrop = 28;
 constexpr Point okCentre{40, 270};
-constexpr Point againCentre{425, 270};
+constexpr Point againCentre{190, 270};
 constexpr Size diamondSize{18, 21};
 constexpr double diamondBeside = 42;
 constexpr Point levelUpCentre{240, 50};

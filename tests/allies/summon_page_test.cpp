@@ -6,7 +6,7 @@ namespace isles {
 namespace {
 
 constexpr Point okButton{40, 270};
-constexpr Point againButton{425, 270};
+constexpr Point againButton{190, 270};
 constexpr Point yesNoOK{310, 207};
 
 struct SummonPageTest : AlliesFixture {
