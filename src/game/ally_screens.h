@@ -3,6 +3,7 @@
 #include "allies/ally_page.h"
 #include "allies/party_passives.h"
 #include "allies/summon_page.h"
+#include "battle/neighbours.h"
 #include "ui/premium_offer.h"
 #include "world/world_screens.h"
 
@@ -10,7 +11,7 @@ namespace isles {
 
 /// The summon, the ally page, the premium-shop offer and the town's Yes/No panels, as the game wires them into the
 /// town and its tutorial.
-class AllyScreens final : private PremiumShop, private LootPassives, private AllyPageTutorial {
+class AllyScreens final : public Town, private PremiumShop, private LootPassives, private AllyPageTutorial {
 public:
     /// Runs the party's passive scan at once, so that a saved party's passive holds from the start.
     AllyScreens(Scope& game, Page& currentPage, const SoundBank& sounds, Random& random, Progress& progress,
@@ -19,7 +20,8 @@ public:
     /// Fills the town's roads to the summon, the ally page, the offer and the Yes/No panel.
     void linkTown(TownPages& pages);
 
-    PremiumOffer& offer() { return premiumOffer; }
+    /// The offer of the premium shop, as the defeat dialog asks for it.
+    void askForIAP(Callback closed) override { premiumOffer.askForIAP(std::move(closed)); }
     /// What the party's passive skills give every chest.
     const PartyPassives& lootPassives() const { return passives; }
     const Open<AllyPage>& allyPage() const { return page; }
