@@ -33,8 +33,11 @@ constexpr double partyIconGrowth = 2;
 constexpr double closedXScale = 0.1;
 
 Point cellCentre(int index) {
+    // Allies run down a column of four, then on to the next column.
     const int n = index - firstCollectionIndex;
-    return {firstCell.x + cellSpacing * (n / gridRows), firstCell.y + cellSpacing * (n % gridRows)};
+    const int column = n / gridRows;
+    const int row = n % gridRows;
+    return {firstCell.x + cellSpacing * column, firstCell.y + cellSpacing * row};
 }
 
 std::string petIconFile(int id) {
