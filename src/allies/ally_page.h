@@ -17,7 +17,7 @@ class AllyPageTutorial {
 public:
     virtual ~AllyPageTutorial() = default;
 
-    /// The finger turns to point at the assign icon, 10 points to the left of where it was.
+    /// The finger turns to point at the assign icon.
     virtual void pointAtAssignIcon() = 0;
     /// Hides the finger if there is one.
     virtual void hidePointer() = 0;

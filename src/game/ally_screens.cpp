@@ -5,9 +5,9 @@
 namespace isles {
 namespace {
 
-/// Where the finger turns on the ally page, to point at the assign icon.
-constexpr double pointerTurn = 270;
-constexpr double pointerShift = -10;
+/// On the ally page the finger lies right of the assign icon and points left at it.
+constexpr Point besideAssignIcon{262, 280};
+constexpr double pointingLeft = 270;
 
 } // namespace
 
@@ -42,9 +42,8 @@ void AllyScreens::setupIapPage(Callback closed) {
 }
 
 void AllyScreens::pointAtAssignIcon() {
-    TutorialPointer& finger = world.tutorialFinger;
-    if (finger.finger())
-        finger.place({finger.position().x + pointerShift, finger.position().y}, pointerTurn);
+    if (world.tutorialFinger.finger())
+        world.tutorialFinger.place(besideAssignIcon, pointingLeft);
 }
 
 void AllyScreens::hidePointer() {
