@@ -12,8 +12,8 @@ constexpr double pointingLeft = 270;
 } // namespace
 
 AllyScreens::AllyScreens(Scope& game, Page& pageValue, const SoundBank& bank, Random& random, Progress& saved,
-                         WorldScreens& screens)
-    : scope(&game), currentPage(pageValue), sounds(bank), progress(saved), world(screens),
+                         WorldScreens& screens, LootModifiers& modifiers)
+    : scope(&game), currentPage(pageValue), sounds(bank), progress(saved), world(screens), loot(modifiers),
       premiumOffer(game, bank, *this), summoning(game, SummonServices{pageValue, bank, random, saved, premiumOffer}) {
     applyPassives(progress.allies, *this);
 }
@@ -32,13 +32,12 @@ void AllyScreens::linkTown(TownPages& pages) {
 }
 
 void AllyScreens::setupIapPage(Callback closed) {
-    // Until the premium shop stands, an offer's "OK" leaves the caller's screen as it was.
-    if (!world.links.pages.setupIapPage) {
-        if (closed)
-            closed();
-        return;
-    }
-    world.links.pages.setupIapPage();
+    // The town's road to the premium shop does not tell when it closes; the shop lies above the caller's screen and
+    // keeps its touches, so the caller may take answers again at once.
+    if (world.links.pages.setupIapPage)
+        world.links.pages.setupIapPage();
+    if (closed)
+        closed();
 }
 
 void AllyScreens::pointAtAssignIcon() {

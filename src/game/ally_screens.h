@@ -5,6 +5,7 @@
 #include "allies/summon_page.h"
 #include "battle/neighbours.h"
 #include "ui/premium_offer.h"
+#include "world/loot_rules.h"
 #include "world/world_screens.h"
 
 namespace isles {
@@ -15,21 +16,19 @@ class AllyScreens final : public Town, private PremiumShop, private LootPassives
 public:
     /// Runs the party's passive scan at once, so that a saved party's passive holds from the start.
     AllyScreens(Scope& game, Page& currentPage, const SoundBank& sounds, Random& random, Progress& progress,
-                WorldScreens& world);
+                WorldScreens& world, LootModifiers& loot);
 
     /// Fills the town's roads to the summon, the ally page, the offer and the Yes/No panel.
     void linkTown(TownPages& pages);
 
     /// The offer of the premium shop, as the defeat dialog asks for it.
     void askForIAP(Callback closed) override { premiumOffer.askForIAP(std::move(closed)); }
-    /// What the party's passive skills give every chest.
-    const PartyPassives& lootPassives() const { return passives; }
     const Open<AllyPage>& allyPage() const { return page; }
 
 private:
     void setupIapPage(Callback closed) override;
-    void setMoneyMultiplier(int multiplier) override { passives.moneyMultiplier = multiplier; }
-    void setMagicModifier(int modifier) override { passives.magicModifier = modifier; }
+    void setMoneyMultiplier(int multiplier) override { loot.setMoneyMultiplier(multiplier); }
+    void setMagicModifier(int modifier) override { loot.setMagicModifier(modifier); }
     void pointAtAssignIcon() override;
     void hidePointer() override;
     void startSkillsTutorial() override;
@@ -39,9 +38,9 @@ private:
     const SoundBank& sounds;
     Progress& progress;
     WorldScreens& world;
+    LootModifiers& loot;
     PremiumOffer premiumOffer;
     Summoning summoning;
-    PartyPassives passives;
     Open<AllyPage> page;
 };
 

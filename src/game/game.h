@@ -1,17 +1,20 @@
 #pragma once
 
-#include "battle/effect_layers.h"
+#include "battle/battle.h"
+#include "battle/enemy_driver.h"
+#include "battle/fight_ending.h"
 #include "engine/engine.h"
 #include "engine/platform.h"
 #include "engine/scope.h"
 #include "game/ally_screens.h"
+#include "game/run_roads.h"
 #include "profile/progress.h"
 #include "ui/music.h"
 #include "ui/page.h"
 #include "ui/sound_bank.h"
+#include "world/loot_rules.h"
+#include "world/travel.h"
 #include "world/world_screens.h"
-
-#include <optional>
 
 namespace isles {
 
@@ -24,6 +27,8 @@ public:
     const Progress& progress() const { return saved; }
     /// `currentPage`.
     Page page() const { return currentPage; }
+    /// `currentDungeon`, as the fight sees it: "0" outside a run.
+    std::string currentDungeon() const;
 
 private:
     Platform& platform;
@@ -34,9 +39,15 @@ private:
     SoundBank sounds;
     Music music;
     Page currentPage = Page::free;
-    /// The battle's effect layers and loading overlay, made on the road into the first town.
-    std::optional<EffectLayers> layers;
+    FightEnding fightEnding{scope};
+    EnemyBehaviour enemies;
+    LootModifiers lootModifiers;
+    AlliesInBattle alliesInBattle{scope, saved.allies, battle};
+    RunRoads roads{world, alliesInBattle};
+    Travel travel;
+    Battle battle;
     WorldScreens world;
+    /// Also the town that a fight offers the premium shop through.
     AllyScreens allies;
 };
 
