@@ -61,7 +61,7 @@ AllyCard::AllyCard(Node parent, Measurer& sizes, int ally, int level, std::strin
     card.addImage(fmt::format("images/cardImage{:03}.png", id), frameSize, stageCentre);
     card.addImage("images/cardFrame2.png", frameSize, stageCentre);
     levelText = card.addText({}, levelCentre, small(levelSize));
-    name = card.addText(std::string(record.petsName), nameCentre, small(12)).setMaxWidth(nameRoom);
+    card.addText(std::string(record.petsName), nameCentre, small(12)).setMaxWidth(nameRoom);
     addLeftText(card, std::string(allyTypeText(record.petsType)), {textLeft, typeTop}, 8);
     attack = addLeftText(card, {}, {textLeft, attackTop}, 10);
     attackSpeed = addLeftText(card, {}, {attackSpeedLeft, attackTop}, 10);

@@ -33,15 +33,12 @@ public:
     void show(int level, std::string experience);
 
     Node group() const { return card; }
-    Node nameText() const { return name; }
-    Node skillText() const { return skill; }
 
 private:
     Measurer& measurer;
     int id;
     Node card;
     Node levelText;
-    Node name;
     Node attack;
     Node attackSpeed;
     Node skill;

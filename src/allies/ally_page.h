@@ -52,7 +52,6 @@ public:
     Node assignIcon() const { return assign; }
     Node retireIcon() const { return retire; }
     Node grid() const { return gridGroup; }
-    Node group() const { return page; }
 
 private:
     void bobAssignIcon();

@@ -38,8 +38,6 @@ public:
     SummonPage(Scope& outer, SummonServices services, int price, std::function<void()> again);
 
     const Summoned& summoned() const { return drawn; }
-    Node group() const { return page; }
-    Node okButton() const { return ok; }
     Node againButton() const { return againButtonGroup; }
 
 private:

@@ -23,7 +23,6 @@ public:
 
     /// The offer of the premium shop, as the defeat dialog asks for it.
     void askForIAP(Callback closed) override { premiumOffer.askForIAP(std::move(closed)); }
-    const Open<AllyPage>& allyPage() const { return page; }
 
 private:
     void setupIapPage(Callback closed) override;
