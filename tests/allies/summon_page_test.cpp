@@ -17,11 +17,14 @@ struct SummonPageTest : AlliesFixture {
             script.push_back(45);
         random = ScriptedRandom(script);
     }
+    /// A new summon over the profile as it stands, which `own` may have loaded afresh.
     void open(int id, int price = 30) {
         drawNext(id);
         currentPage = Page::summon;
-        summoning.setupDrawCardPage(price);
+        summonPages.emplace(game, SummonServices{currentPage, sounds, random, *progress, offer});
+        summonPages->setupDrawCardPage(price);
     }
+    const Open<SummonPage>& page() const { return summonPages->page(); }
     bool whiteShows() const {
         for (const DrawItem& item : engine.stage.drawList())
             if (item.object->kind == ObjectKind::rect && item.alpha == 1 && item.bounds().size() == stageSize)
@@ -29,7 +32,7 @@ struct SummonPageTest : AlliesFixture {
         return false;
     }
 
-    Summoning summoning{game, SummonServices{currentPage, sounds, random, *progress, offer}};
+    std::optional<Summoning> summonPages;
 };
 
 TEST_F(SummonPageTest, ANewAllyIsSavedBeforeTheRevealAndItsButtonsComeAtTheEnd) {
@@ -39,14 +42,14 @@ TEST_F(SummonPageTest, ANewAllyIsSavedBeforeTheRevealAndItsButtonsComeAtTheEnd) 
     wait(5600ms);
     tap(okButton);
     wait(1s);
-    EXPECT_TRUE(summoning.page());
+    EXPECT_TRUE(page());
     EXPECT_TRUE(showsText("Sir Daruma"));
     EXPECT_TRUE(showsText("Lv.00"));
     EXPECT_TRUE(showsText("EXP: 0/100"));
     tap(okButton);
     EXPECT_EQ(currentPage, Page::summon);
     wait(300ms);
-    EXPECT_FALSE(summoning.page());
+    EXPECT_FALSE(page());
     EXPECT_EQ(currentPage, Page::free);
     EXPECT_EQ(engine.stage.objectCount(), 0U);
 }
@@ -68,7 +71,7 @@ TEST_F(SummonPageTest, EveryFlashIsDrawnInAFrameOfSixtyAMoment) {
             }
             EXPECT_TRUE(seen) << inMilliseconds(moment.at) << " ms";
         }
-        summoning.page().close();
+        page().close();
     }
 }
 
@@ -84,12 +87,12 @@ TEST_F(SummonPageTest, ADuplicateShowsItsOldLevelAndThenItsNewOne) {
     EXPECT_TRUE(showsText("EXP: 2500/3600"));
     tap(okButton);
     wait(400ms);
-    EXPECT_TRUE(summoning.page()) << "the buttons come at 8600 ms for a duplicate";
+    EXPECT_TRUE(page()) << "the buttons come at 8600 ms for a duplicate";
     wait(1100ms);
     EXPECT_TRUE(showsText("LEVEL UP!!"));
     tap(okButton);
     wait(300ms);
-    EXPECT_FALSE(summoning.page());
+    EXPECT_FALSE(page());
 }
 
 TEST_F(SummonPageTest, ADuplicateAtTheTopLevelStaysThereAndShowsMaxOnBothCards) {
@@ -110,11 +113,11 @@ TEST_F(SummonPageTest, AgainWithExactlyTwentyFiveCrystalsSummonsOnceMore) {
     wait(5700ms);
     drawNext(20);
     tap(againButton);
-    EXPECT_FALSE(summoning.page());
+    EXPECT_FALSE(page());
     EXPECT_EQ(currentPage, Page::summon);
     wait(10ms);
-    ASSERT_TRUE(summoning.page());
-    EXPECT_EQ(summoning.page()->summoned().id, 20);
+    ASSERT_TRUE(page());
+    EXPECT_EQ(page()->summoned().id, 20);
     EXPECT_EQ(progress->profile.diamondCount(), 0);
     EXPECT_EQ(files.text("diamond.data"), "0");
     EXPECT_EQ(files.text("petsExp23.data"), "1");
@@ -131,8 +134,8 @@ TEST_F(SummonPageTest, AgainShortOfCrystalsOffersThePremiumShopOverThePage) {
     premiumShop.closeShop();
     wait(300ms);
     EXPECT_EQ(progress->profile.diamondCount(), 24);
-    ASSERT_TRUE(summoning.page());
-    EXPECT_EQ(summoning.page()->againButton().alpha(), 1);
+    ASSERT_TRUE(page());
+    EXPECT_EQ(page()->againButton().alpha(), 1);
     tap(okButton);
     wait(300ms);
     EXPECT_EQ(currentPage, Page::free);
@@ -144,7 +147,7 @@ TEST_F(SummonPageTest, AReleaseDuringTheButtonsFadeInDoesNothing) {
     tap(okButton);
     tap(againButton);
     wait(1s);
-    EXPECT_TRUE(summoning.page());
+    EXPECT_TRUE(page());
     EXPECT_FALSE(showsText(PremiumOffer::message));
     EXPECT_EQ(progress->profile.diamondCount(), 25);
 }
