@@ -22,11 +22,13 @@ Game::Game(Engine& engine, Platform& host)
                      .hero = saved.hero,
                      .world = travel,
                      .allies = alliesInBattle,
-                     .town = roads,
+                     .town = allies,
                      .enemies = enemies,
                      .end = fightEnding}),
       world(scope, {currentPage, music, sounds, host.console, saved, battle.layers},
-            [this] { battle.initBattleGraphics(); }) {
+            [this] { battle.initBattleGraphics(); }),
+      allies(scope, currentPage, sounds, host.random, saved, world, lootModifiers) {
+    allies.linkTown(world.links.pages);
     screenFrame = scope.own(scope.stage().addImage("images/frame.png", {600, 600}, stageCentre)).keepInFront();
     world.links.startTravel = [this](DungeonCode dungeon) { travel.startTravel(dungeon); };
     world.setupMenu();

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/platform.h"
 #include "engine/scope.h"
+#include "game/ally_screens.h"
 #include "game/run_roads.h"
 #include "profile/progress.h"
 #include "ui/music.h"
@@ -46,6 +47,8 @@ private:
     Travel travel;
     Battle battle;
     WorldScreens world;
+    /// Also the town that a fight offers the premium shop through.
+    AllyScreens allies;
 };
 
 } // namespace isles

@@ -72,9 +72,8 @@ void IconBar::openSummonPrompt() {
             return;
         Profile& profile = services.progress.profile;
         if (profile.diamondCount() >= summonPrice) {
-            profile.add(Supply::diamondCount, -summonPrice);
             services.currentPage = Page::summon;
-            pages.setupDrawCardPage();
+            pages.setupDrawCardPage(summonPrice);
         } else if (pages.askForIAP) {
             pages.askForIAP();
         }

@@ -16,8 +16,9 @@ struct TownPages {
     std::function<void()> setupInventoryPage;
     /// `setupPetPage`; `currentPage` is "petsMenu" by then.
     std::function<void()> setupPetPage;
-    /// `setupDrawCardPage`, the summon page; `currentPage` is "summon" and the crystals are paid by then.
-    std::function<void()> setupDrawCardPage;
+    /// `setupDrawCardPage`, the summon page; `currentPage` is "summon" by then. The page pays the price with its
+    /// draw, as one change, so that neither is kept without the other.
+    std::function<void(int price)> setupDrawCardPage;
     /// `setupShopPage` with "blacksmith1" or "sorceress1"; `currentPage` is the shop's by then.
     std::function<void(std::string_view shop)> setupShopPage;
     /// `setupIapPage`: the premium shop, which leaves `currentPage` as it is.

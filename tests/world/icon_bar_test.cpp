@@ -16,7 +16,9 @@ struct IconBarTest : WorldFixture {
         TownPages& pages = world->links.pages;
         pages.setupInventoryPage = [this] { opened.push_back("inventory " + std::string(pageText(page))); };
         pages.setupPetPage = [this] { opened.push_back("allies " + std::string(pageText(page))); };
-        pages.setupDrawCardPage = [this] { opened.push_back("summon " + std::string(pageText(page))); };
+        pages.setupDrawCardPage = [this](int price) {
+            opened.push_back("summon " + std::string(pageText(page)) + " " + std::to_string(price));
+        };
         pages.setupShopPage = [this](std::string_view shop) {
             opened.push_back(std::string(shop) + " " + std::string(pageText(page)));
         };
@@ -66,12 +68,11 @@ TEST_F(IconBarTest, ALiftOutsideAnIconDoesNothingAfterAPressOnIt) {
     EXPECT_DOUBLE_EQ(widthOf("images/profileIcon2.png"), 45);
 }
 
-TEST_F(IconBarTest, TheSummonPromptSpendsThirtyCrystalsOrOffersThePremiumShop) {
+TEST_F(IconBarTest, TheSummonPromptSummonsForThirtyCrystalsOrOffersThePremiumShop) {
     summonWith(30, true);
     EXPECT_EQ(prompts, std::vector<std::string>{"Use 30 crystals to summon an ally?"});
-    EXPECT_EQ(opened, std::vector<std::string>{"summon summon"});
-    EXPECT_EQ(files.text("diamond.data"), "0");
-    EXPECT_EQ(world->town()->counters().diamondText.text(), "0");
+    EXPECT_EQ(opened, std::vector<std::string>{"summon summon 30"});
+    EXPECT_EQ(progress->profile.diamondCount(), 30) << "the summon pays with its draw";
 
     page = Page::free;
     opened.clear();

@@ -1,0 +1,124 @@
+#include "game/game.h"
+
+#include "engine/engine_fixture.h"
+#include "support/memory_files.h"
+#include "ui/recording_audio.h"
+
+#include <gmock/gmock.h>
+
+#include <memory>
+
+namespace isles {
+namespace {
+
+/// Every draw at the bottom of its range, so that each summon draws ally 002.
+class LowestRandom final : public Random {
+public:
+    int between(int low, int /*high*/) override { return low; }
+};
+
+class NoBrowser final : public Browser {
+public:
+    void open(const std::string& /*address*/) override {}
+};
+
+constexpr Point title{240, 160};
+constexpr Point anywhere{300, 200};
+constexpr Point alliesStatIcon{100, 40};
+constexpr Point summonIcon{170, 40};
+constexpr Point promptOK{310, 207};
+constexpr Point assignIcon{205, 280};
+constexpr Point backIcon{35, 280};
+constexpr Point summonOK{40, 270};
+constexpr Point summonAgain{190, 270};
+constexpr Point allyTwoCell{40, 132};
+
+/// The whole game over a folder in memory, worked by touches, from the ally tutorial to a summoned party that a
+/// restart finds again.
+struct AlliesRoad : testing::Test {
+    void start() {
+        game.reset();
+        engine = std::make_unique<Engine>(measurer);
+        game = std::make_unique<Game>(*engine, platform);
+        tap(title);
+        wait(600ms);
+    }
+    void tap(Point at) {
+        engine->touch({TouchPhase::began, 1, at});
+        engine->touch({TouchPhase::ended, 1, at});
+    }
+    void wait(Duration time) { engine->advance(time); }
+    void talkThrough(int lines) {
+        for (int line = 0; line < lines; ++line)
+            tap(anywhere);
+        wait(500ms);
+    }
+    const AllyCollection& allies() const { return game->progress().allies; }
+
+    EvenMeasurer measurer;
+    MemoryFiles files;
+    RecordingConsole console;
+    LowestRandom random;
+    RecordingAudio audio;
+    NoStore store;
+    NoBrowser browser;
+    Platform platform{files, console, random, audio, store, browser};
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<Game> game;
+};
+
+TEST_F(AlliesRoad, TheLastTutorialsTwoSummonsAndAPartyThatARestartKeeps) {
+    files.put("oldPlayer.data", "1");
+    files.put("tutorial.data", "1");
+    start();
+    EXPECT_EQ(game->page(), Page::tutorial);
+    talkThrough(3);
+    EXPECT_EQ(game->page(), Page::tutorial2);
+
+    tap(alliesStatIcon);
+    wait(200ms);
+    EXPECT_EQ(game->page(), Page::petsMenu);
+    EXPECT_EQ(files.text("tutorial.data"), "2");
+    tap(assignIcon);
+    EXPECT_EQ(files.text("tutorial.data"), "3");
+    EXPECT_EQ(game->page(), Page::tutorial);
+    EXPECT_EQ(allies().petsMap(1), 4);
+    wait(200ms);
+    talkThrough(5);
+    EXPECT_EQ(game->page(), Page::free);
+
+    tap(summonIcon);
+    tap(promptOK);
+    wait(300ms);
+    EXPECT_EQ(game->page(), Page::summon);
+    EXPECT_EQ(files.text("petsExp5.data"), "1");
+    EXPECT_EQ(files.text("diamond.data"), "25");
+    wait(5700ms);
+    tap(summonAgain);
+    wait(10ms);
+    EXPECT_EQ(files.text("petsExp5.data"), "400") << "a duplicate climbs two levels";
+    EXPECT_EQ(files.text("diamond.data"), "0");
+    wait(8800ms);
+    tap(summonOK);
+    wait(300ms);
+    EXPECT_EQ(game->page(), Page::free);
+
+    tap(alliesStatIcon);
+    wait(200ms);
+    tap(allyTwoCell);
+    tap(assignIcon);
+    tap(backIcon);
+    wait(200ms);
+    EXPECT_EQ(game->page(), Page::free);
+
+    start();
+    EXPECT_EQ(game->page(), Page::free) << "no tutorial is left";
+    EXPECT_EQ(allies().petsMap(1), 4);
+    EXPECT_EQ(allies().petsMap(2), 5);
+    EXPECT_EQ(allies().party(2)->petsLevel, 2);
+    EXPECT_EQ(allies().entry(5).petsExp, 400);
+    EXPECT_EQ(game->progress().profile.diamondCount(), 0);
+}
+
+} // namespace
+} // namespace isles
