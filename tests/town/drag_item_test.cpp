@@ -89,7 +89,7 @@ TEST_F(DragItemTest, EachRefusalSaysWhyAndPutsEverythingBack) {
         const PlayerStat before = progress.hero.playerStat;
         const auto from = held(refusal.from);
         const auto to = held(refusal.to);
-        const std::size_t writes = files.fileCount();
+        const int operations = files.operations();
         audio.calls.clear();
         drag(refusal.from, refusal.to);
         EXPECT_EQ(toastText(), refusal.message);
@@ -97,7 +97,7 @@ TEST_F(DragItemTest, EachRefusalSaysWhyAndPutsEverythingBack) {
         EXPECT_EQ(held(refusal.to), to);
         EXPECT_EQ(inventory->itemIcon(refusal.from).position(), slotCentre(refusal.from));
         EXPECT_EQ(progress.hero.playerStat, before);
-        EXPECT_EQ(files.fileCount(), writes);
+        EXPECT_EQ(files.operations(), operations) << "nothing is saved";
         EXPECT_THAT(played(), ElementsAre(SoundBank::itemequip1Sound, SoundBank::itemequip3Sound));
         EXPECT_EQ(colourOf(lines().damage), black);
     }

@@ -21,13 +21,17 @@ inline Item makeItem(EquipmentKind kind, const std::string& qualities, int level
                      ItemRank rank = ItemRank::common) {
     std::string family(equipmentKindText(kind));
     family.front() = static_cast<char>(family.front() - 'a' + 'A');
-    const auto fields = *parseQualityString(qualities);
+    const auto fields = parseQualityString(qualities).value();
     return {family + "1", family + " of the test", fields, static_cast<int>(fields.size()), rank, kind, level};
 }
 
 /// A game that has left the title: the saves in memory, the worn items added to the stats, and a town or a run to
 /// open the inventory page over.
-struct InventoryFixture : testing::Test {
+struct InventoryScene {
+    InventoryScene() = default;
+    /// Over saves made before.
+    explicit InventoryScene(MemoryFiles saves) : files(std::move(saves)) {}
+
     /// Puts the item in the slot, as the saves would hold it before the game starts.
     void give(ItemSlotKey slot, const Item& item) { progress.items.addItem(slot, item); }
     /// The road into the town adds what is worn.
@@ -117,5 +121,7 @@ struct InventoryFixture : testing::Test {
     Open<InventoryPage> inventory;
     int angryFaces = 0;
 };
+
+struct InventoryFixture : testing::Test, InventoryScene {};
 
 } // namespace isles
