@@ -136,8 +136,8 @@ void InventoryPage::closeDrop() {
     Hero& hero = services.progress.hero;
     hero.currentHP = std::min(hero.currentHP, hero.playerStat[StatCode::mHP]);
     hero.currentStamina = std::min(hero.currentStamina, hero.playerStat[StatCode::mSt]);
-    services.battle.updateHPBar();
-    services.battle.updateStaminaBar();
+    if (services.updateVitalBars)
+        services.updateVitalBars();
     statPanel->confirmed();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/battle.h"
 #include "engine/console.h"
+#include "engine/tween.h"
 #include "profile/progress.h"
 #include "ui/page.h"
 #include "ui/sound_bank.h"
@@ -17,8 +17,9 @@ struct TownServices {
     Console& console;
     /// The items, the purse and the hero's stats, which the pages change and save at once.
     Progress& progress;
-    /// The run's HUD, whose bars follow a change of the maxima; without a run it shows nothing.
-    Battle& battle;
+    /// `updateHPBar` and `updateStaminaBar`: the run's HUD follows the vitals; without a run there is nothing to
+    /// redraw.
+    Callback updateVitalBars;
     Toast& toast;
 };
 

@@ -39,7 +39,12 @@ struct InventoryScene {
 
     InventoryPage& open(InventoryMode mode = InventoryMode::none, Page opener = Page::inventory) {
         page = opener;
-        inventory = game.open<InventoryPage>(TownServices{page, sounds, console, progress, battle, toast},
+        inventory = game.open<InventoryPage>(TownServices{page, sounds, console, progress,
+                                                          [this] {
+                                                              battle.updateHPBar();
+                                                              battle.updateStaminaBar();
+                                                          },
+                                                          toast},
                                              InventoryOpening{mode, scene, townHUD, [this] { ++angryFaces; }});
         engine.advance(InventoryPage::turnTime);
         return *inventory;
