@@ -55,7 +55,7 @@ BanditPose poseOf(Frame f) {
     p.nod = -4;
     p.feet = {{{-34, 0}, {32, 0}}};
     p.knees = {{1, -1}};
-    p.hands = {{{-40, -110}, {30, -82}}};
+    p.hands = {{{-40, -110}, {34, -92}}};
     p.elbows = {{1, -1}};
     p.grip = -24;
     p.mouth = Mouth::closed;
@@ -114,9 +114,9 @@ BanditPose poseOf(Frame f) {
         p.lean = -14;
         p.nod = -8;
         p.feet = {{{-42, 0}, {40, 0}}};
-        p.hands = {{{-24, -154}, {40, -118}}};
-        p.elbows = {{1, -1}};
-        p.grip = -28;
+        p.hands = {{{-42, -166}, {34, -104}}};
+        p.elbows = {{-1, -1}};
+        p.grip = -22;
         p.reach = 1.1;
         p.eyes = Eyes::glare;
         p.mouth = Mouth::snarl;
@@ -192,6 +192,18 @@ void coat(Canvas& c, const Skeleton& s, const Gang& g, double flap) {
              }});
 }
 
+// A mantle of wolf fur across the chief's shoulders, tufted at its edge.
+void mantle(Canvas& c, const Skeleton& s) {
+    auto at = onTrunk(c, s);
+    const Colour fur = mix(washi, ochre, .3);
+    c.shape("-30,-52 -24,-64 -10,-68 0,-66 10,-68 24,-64 30,-52 26,-46! 22,-50 18,-44! 14,-50 8,-45! 3,-52 -3,-52 "
+            "-8,-45! -14,-50 -18,-44! -22,-50 -26,-46!",
+            {.fill = fur, .ink = 1.2, .shadow = 3, .inner = [&] {
+                 c.brush("-24,-58 -16,-62|-8,-60 0,-63|8,-60 16,-62|20,-56 26,-58", 1.2, mix(fur, bark, .5));
+             }});
+    c.shape(circle(0, -58, 3.6), {.fill = gold, .ink = .8});
+}
+
 void hair(Canvas& c, const Gang& g, const BanditPose& b) {
     if (g.kind == Kind::chief)
         for (auto [y, l, w] : {std::tuple{-40.0, 70.0, 12.0}, {-30.0, 84.0, 10.0}, {-50.0, 60.0, 9.0}}) {
@@ -238,8 +250,12 @@ void leg(Canvas& c, const Skeleton& s, int side, const Gang& g) {
     }
     {
         auto shin = onShin(c, s, side);
-        c.shape(segment(46, 6, 4.4, .2), {.fill = g.skin, .ink = .9, .shadow = 2.4, .dark = .3});
-        c.brush("-6,30 6,33|-6,35 6,38|-5,40 5,43", 1, mix(washi, ochre, .3));
+        if (g.kind == Kind::oneEye || g.kind == Kind::chief)
+            wrappedShin(c, 46, 7.4, mix(washi, ochre, .25), mix(bark, sumi, .3));
+        else {
+            c.shape(segment(46, 7.2, 5.2, .22), {.fill = g.skin, .ink = .9, .shadow = 2.6, .dark = .3});
+            c.brush("-7,30 7,33|-7,35 7,38|-6,40 6,43", 1.2, mix(washi, ochre, .3));
+        }
     }
     auto thigh = onThigh(c, s, side);
     const Paint patch = Paint::textile(Textile::crosses, mix(g.trousers, washi, .3), .6);
@@ -294,6 +310,8 @@ void arms(Canvas& c, const Skeleton& s, const Gang& g, bool upper) {
             auto at = onUpperArm(c, s, side);
             bareArm(c, 33, 6.8, g.skin);
             c.brush("-4,8 -5,20|4,6 3,16", .6, mix(g.skin, bark, .5));
+            if (g.kind == Kind::chief)
+                bolt(c, "-2,4! 3,10! -2,16! 3,24!", 1.2);
         } else {
             auto at = onForearm(c, s, side);
             bareArm(c, 32, 5.4, g.skin);
@@ -325,19 +343,31 @@ void weapon(Canvas& c, const Skeleton& s, const Gang& g, const Pose& p, Frame f)
         break;
     case Kind::chief:
         glow(c, 4, -60 * p.reach, 30, gold, .35);
-        katana(c, 118, p.reach, gold, indigo, gold);
-        bolt(c, "1,-16! -3,-40! 3,-56! -2,-84! 4,-104!", 1.2 * p.reach);
-        tip = 118;
+        katana(c, 100, p.reach, gold, indigo, gold);
+        bolt(c, "1,-16! -3,-34! 3,-48! -2,-70! 4,-88!", 1.2 * p.reach);
+        tip = 100;
         if (f == Frame::windUp)
-            bolt(c, "8,-120! 0,-136! 10,-150! 2,-166!|10,-150! 20,-158!", 2.4);
+            bolt(c, "-2,-60! -16,-70! -24,-62! -36,-76!|6,-76! 20,-86! 26,-78! 40,-92!|2,-96! -10,-104!", 2.2);
         break;
     }
     if (f == Frame::windUp)
         glint(c, 3, -tip * p.reach, 10, g.kind == Kind::possessed ? ghost : gold);
 }
 
+// The chief's frame has room overhead, so he lifts his blade high for the storm to strike it.
+BanditPose chiefPoseOf(Frame f) {
+    BanditPose b = poseOf(f);
+    if (f == Frame::windUp) {
+        b.body.hands = {{{-48, -172}, {36, -118}}};
+        b.body.elbows = {{-1, -1}};
+        b.body.grip = -8;
+        b.body.reach = 1;
+    }
+    return b;
+}
+
 void drawBandit(Canvas& c, const Gang& g, Frame f) {
-    const BanditPose b = poseOf(f);
+    const BanditPose b = g.kind == Kind::chief ? chiefPoseOf(f) : poseOf(f);
     const Pose& p = b.body;
     const Skeleton s = solve(rangy, p);
     const Colour light = g.kind == Kind::possessed ? ghost : mix(gold, washi, .3);
@@ -360,6 +390,8 @@ void drawBandit(Canvas& c, const Gang& g, Frame f) {
     leg(c, s, 0, g);
     trunk(c, s, g);
     arms(c, s, g, true);
+    if (g.kind == Kind::chief)
+        mantle(c, s);
     head(c, s, g, b);
     arms(c, s, g, false);
     {
@@ -387,15 +419,14 @@ void drawBandit(Canvas& c, const Gang& g, Frame f) {
 } // namespace
 
 void addBandits(Registry& registry) {
-    auto family = registry.family("bandit");
+    auto family = registry.family("enemies");
     const EnemyLook plain{"bandit", {180, 256}, 70, 250, 1};
     const EnemyLook patched{"bandit2", {180, 256}, 70, 250, 1};
     const EnemyLook haunted{"bandit3", {180, 256}, 70, 250, 1};
     addFrames(family, plain, {standing, 7, [](Canvas& c, Frame f) { drawBandit(c, rogue, f); }});
     addFrames(family, patched, {standing, 7, [](Canvas& c, Frame f) { drawBandit(c, oneEye, f); }});
     addFrames(family, haunted, {standing, 7, [](Canvas& c, Frame f) { drawBandit(c, possessed, f); }});
-    auto bosses = registry.family("bosses");
-    addFrames(bosses, {"banditBoss", {480, 320}, 80, 230, 1},
+    addFrames(family, {"banditBoss", {480, 320}, 80, 230, 1},
               {standing, 7, [](Canvas& c, Frame f) { drawBandit(c, chief, f); }});
 }
 

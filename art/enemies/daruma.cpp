@@ -199,7 +199,7 @@ void drawDaruma(Canvas& c, const Doll& d, Frame f) {
 } // namespace
 
 void addDarumas(Registry& registry) {
-    auto family = registry.family("daruma");
+    auto family = registry.family("enemies");
     for (auto [sprite, doll] : {std::pair{"daruma", &lucky}, {"daruma2", &knight}, {"daruma3", &wicked}}) {
         const EnemyLook look{sprite, {128, 128}, 100, 100, 1};
         const Doll* d = doll;

@@ -41,7 +41,7 @@ const Dress blackDress{Label::black, mix(sumi, night, .4), crimson,       mix(go
                        crimson,      mix(gold, sumi, .35), Textile::rings};
 // Gion, whose illusions stand beside her in the fog as pale copies.
 const Dress illusionDress{Label::illusion, mix(wisteria, indigo, .4), mix(ghost, washi, .4), crimson,
-                          ghost,           mix(ghost, washi, .5),     Textile::waves};
+                          ghost,           mix(indigo, ghost, .4),    Textile::waves};
 
 struct Dance {
     Pose body;
@@ -114,7 +114,7 @@ Dance danceOf(Frame f) {
         p.lean = -12;
         p.nod = -10;
         p.feet = {{{-16, 0}, {16, 0}}};
-        p.hands = {{{-30, -186}, {34, -126}}};
+        p.hands = {{{-44, -186}, {34, -126}}};
         p.elbows = {{1, -1}};
         p.grip = -40;
         p.reach = 1.2;
@@ -125,7 +125,8 @@ Dance danceOf(Frame f) {
         p.hip = {0, -90};
         p.lean = 6;
         p.nod = 4;
-        p.hands = {{{4, -160}, {40, -120}}};
+        p.hands = {{{-38, -172}, {32, -120}}};
+        p.elbows = {{1, -1}};
         p.grip = 40;
         p.reach = 1.3;
         p.eyes = Eyes::glare;
@@ -160,7 +161,7 @@ Dance danceOf(Frame f) {
 void skirt(Canvas& c, const Skeleton& s, const Dress& d, const Pose& p) {
     const Vec waist = s.onTrunk({0, -6});
     const double l = std::min(p.feet[0].x, p.feet[1].x) - 22, r = std::max(p.feet[0].x, p.feet[1].x) + 22;
-    const Paint motif = Paint::textile(d.pattern, d.motif, .9);
+    const Paint motif = Paint::textile(d.pattern, d.motif, 1.5);
     c.shape(Outline{{waist.x - 17, waist.y},
                     {waist.x + 17, waist.y},
                     {r - 4, -40},
@@ -189,7 +190,7 @@ void skirt(Canvas& c, const Skeleton& s, const Dress& d, const Pose& p) {
 
 void trunk(Canvas& c, const Skeleton& s, const Dress& d) {
     auto at = onTrunk(c, s);
-    const Paint motif = Paint::textile(d.pattern, d.motif, .9);
+    const Paint motif = Paint::textile(d.pattern, d.motif, 1.5);
     c.shape("-17,-4 -15,-24 -16,-40 -19,-52 -8,-58 8,-58 19,-52 16,-40 15,-24 17,-4",
             {.fill = d.kimono,
              .ink = 1.1,
@@ -228,7 +229,7 @@ void longSleeve(Canvas& c, const Skeleton& s, int side, const Dress& d, double s
              .ink = 1,
              .shadow = 3,
              .rim = 1,
-             .pattern = Paint::textile(d.pattern, d.motif, .9),
+             .pattern = Paint::textile(d.pattern, d.motif, 1.5),
              .inner =
                  [&] {
                      c.brush(Outline{{a.x + sway * 1.2 - 6, a.y + drop + 4}, {b.x + sway * 1.5, b.y + drop - 2}}, 3,
@@ -286,7 +287,10 @@ void fanHand(Canvas& c, const Skeleton& s, const Dance& dance, const Dress& d, i
     const Limb& arm = s.arms[side];
     const double angle = side == 0 ? dance.body.grip : arm.lower + 180;
     auto at = c.at(arm.end.x, arm.end.y, 1, angle);
-    if (holding) {
+    if (holding && side == 1 && d.label == Label::black) {
+        // The black label's other hand hides a blade in place of a second fan.
+        katana(c, 46, 1, mix(washi, crimson, .2), crimson, gold);
+    } else if (holding) {
         const Colour paper = d.label == Label::black ? mix(sumi, night, .3) : washi;
         const Colour rib = d.label == Label::plain ? crimson : d.label == Label::red ? sumi : gold;
         foldingFan(c, dance.body.reach * (side == 0 ? 1 : .85), paper, rib, dance.fanOpen);
@@ -311,12 +315,17 @@ void drawGeisha(Canvas& c, const Dress& d, Frame f) {
         auto at = onUpperArm(c, s, side);
         c.shape(segment(28, 7, 6.4, .25), {.fill = d.kimono, .ink = .9, .shadow = 2.4});
     }
+    // A sleeve raised above the shoulder falls behind the head rather than across the face.
+    const bool raised = s.arms[0].end.y < s.arms[0].root.y;
+    if (raised)
+        longSleeve(c, s, 0, d, dance.sleeve);
     head(c, s, dance, d);
     for (int side : {1, 0}) {
         auto at = onForearm(c, s, side);
         c.shape(segment(27, 3.6, 2.8, .1), {.fill = mix(washi, peach, .08), .ink = .8, .shadow = 1.4});
     }
-    longSleeve(c, s, 0, d, dance.sleeve);
+    if (!raised)
+        longSleeve(c, s, 0, d, dance.sleeve);
     fanHand(c, s, dance, d, 1, d.label != Label::plain);
     fanHand(c, s, dance, d, 0, !dance.thrown);
     if (f == Frame::windUp) {
@@ -349,14 +358,13 @@ void drawIllusion(Canvas& c, Frame f) {
 }
 
 void addGeishas(Registry& registry) {
-    auto family = registry.family("geisha");
+    auto family = registry.family("enemies");
     for (auto [sprite, dress] : {std::pair{"geisha", &plainDress}, {"geisha2", &redDress}, {"geisha3", &blackDress}}) {
         const Dress* d = dress;
         addFrames(family, {sprite, {175, 256}, 65, 200, 1.2},
                   {standing, 3, [d](Canvas& c, Frame f) { drawGeisha(c, *d, f); }});
     }
-    auto bosses = registry.family("bosses");
-    addFrames(bosses, {"geishaBoss", {292, 193}, 200, 170, 1}, {standing, 3, drawIllusion});
+    addFrames(family, {"geishaBoss", {292, 193}, 200, 170, 1}, {standing, 3, drawIllusion});
 }
 
 } // namespace isles::art

@@ -143,6 +143,10 @@ Prayer prayerOf(Frame f) {
     return m;
 }
 
+Paint hemp(const Robe& r) {
+    return Paint::textile(Textile::hemp, mix(r.robe, washi, .2), .7);
+}
+
 void robeSkirt(Canvas& c, const Skeleton& s, const Robe& r, const Pose& p) {
     const Vec waist = s.onTrunk({0, -4});
     const double l = std::min(p.feet[0].x, p.feet[1].x) - 14, rr = std::max(p.feet[0].x, p.feet[1].x) + 14;
@@ -157,6 +161,7 @@ void robeSkirt(Canvas& c, const Skeleton& s, const Robe& r, const Pose& p) {
              .ink = 1.2,
              .shadow = 5,
              .rim = 1.1,
+             .pattern = hemp(r),
              .inner =
                  [&] {
                      c.brush(Outline{{waist.x, waist.y + 6}, {(l + rr) / 2 + 2, -40}, {(l + rr) / 2, -24}}, 1.2);
@@ -182,6 +187,7 @@ void trunk(Canvas& c, const Skeleton& s, const Robe& r) {
              .ink = 1.2,
              .shadow = 4.5,
              .rim = 1.1,
+             .pattern = hemp(r),
              .inner =
                  [&] {
                      c.brush("-9,-60 -2,-44 2,-30", 3, washi);
@@ -289,15 +295,16 @@ void drawMonk(Canvas& c, const Robe& r, Frame f) {
     leg(c, s, 0, r);
     robeSkirt(c, s, r, p);
     trunk(c, s, r);
+    const Paint weave = hemp(r);
     for (int side : {1, 0}) {
         auto at = onUpperArm(c, s, side);
-        sleeve(c, 30, 8.5, r.robe, nullptr);
+        sleeve(c, 30, 8.5, r.robe, &weave);
     }
     beads(c, s, r);
     head(c, s, m, r);
     for (int side : {1, 0}) {
         auto at = onForearm(c, s, side);
-        sleeve(c, 22, 9, r.robe, nullptr);
+        sleeve(c, 22, 9, r.robe, &weave);
         c.shape(Outline{{-4.6, 18}, {4.6, 18}, {4, 30}, {-4, 30}}, {.fill = r.skin, .ink = .8});
     }
     weapon(c, s, m, r, f);
@@ -328,7 +335,7 @@ void drawMonk(Canvas& c, const Robe& r, Frame f) {
 } // namespace
 
 void addMonks(Registry& registry) {
-    auto family = registry.family("monk");
+    auto family = registry.family("enemies");
     for (auto [sprite, robe] : {std::pair{"monk", &temple}, {"monk2", &fallen}, {"monk3", &haunted}}) {
         const Robe* r = robe;
         addFrames(family, {sprite, {175, 256}, 65, 200, 1},

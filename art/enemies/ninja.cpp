@@ -135,9 +135,9 @@ NinjaPose poseOf(Frame f) {
         p.nod = -14;
         p.feet = {{{-48, 0}, {46, 0}}};
         p.knees = {{1, -1}};
-        p.hands = {{{-20, -154}, {44, -110}}};
+        p.hands = {{{-40, -150}, {44, -110}}};
         p.elbows = {{1, -1}};
-        p.grip = -128;
+        p.grip = -118;
         p.reach = 1.1;
         p.eyes = Eyes::glare;
         n.scarf = 12;
@@ -452,7 +452,7 @@ void drawNinja(Canvas& c, const Outfit& o, Frame f) {
 } // namespace
 
 void addNinjas(Registry& registry) {
-    auto family = registry.family("ninja");
+    auto family = registry.family("enemies");
     const EnemyLook girl{"ninjaGirl", {256, 256}, 100, 190, .7};
     const EnemyLook rabbit{"ninjaGirl2", {175, 175}, 100, 190, 1};
     const EnemyLook cat{"ninjaGirl3", {175, 175}, 100, 190, 1};

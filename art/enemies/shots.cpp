@@ -116,11 +116,13 @@ void muzzle(Canvas& c) {
     }
 }
 
+// The battle prints the count over the middle of the bomb, so its face is a wide pale field there,
+// the eyes peering over the top of it.
 void bomb(Canvas& c, bool hot) {
-    auto at = c.at(35, 45, .86);
+    auto at = c.at(35, 41.5, .88);
     const Colour lacquer = hot ? mix(vermilion, gold, .45) : crimson;
     if (hot)
-        glow(c, 0, 0, 36, gold, .8);
+        glow(c, 0, 0, 34, gold, .8);
     c.shape("0,-31 14,-28 24,-16 27,2 22,20 10,30 0,31 -10,30 -22,20 -27,2 -24,-16 -14,-28",
             {.fill = lacquer,
              .ink = 1.6,
@@ -128,18 +130,18 @@ void bomb(Canvas& c, bool hot) {
              .rim = 1.6,
              .inner = [&] { c.flat("-30,20 30,20 30,34 -30,34", mix(lacquer, sumi, .4)); },
              .light = mix(lacquer, washi, .5)});
-    c.shape("-16,-18 -8,-24 0,-25 8,-24 16,-18 17,-10 0,-8 -17,-10", {.fill = washi, .ink = 1.1});
+    c.shape(oval(0, -4, 19, 16), {.fill = mix(washi, gold, .12), .ink = 1.2, .shadow = 1.6, .dark = .2});
     for (double s : {-1.0, 1.0}) {
         auto mirror = c.flip(s);
-        c.shape(circle(6.5, -16, 3.6), {.fill = washi, .ink = 1});
-        c.dot(6.5, -16, 2, hot ? vermilion : sumi);
-        c.brush("2,-21 7,-24 12,-22", 1.6);
+        c.shape(circle(12.5, -15, 2.8), {.fill = washi, .ink = .9});
+        c.dot(12.5, -15, 1.5, hot ? vermilion : sumi);
+        c.brush("7,-22 13,-24.5 19,-21", 1.8);
+        c.brush("10,9 14,8 17,5", 1.4);
     }
-    // The count is printed over the belly, so it stays a plain pale disc.
-    c.shape(circle(0, 8, 12.5), {.fill = mix(washi, gold, .2), .ink = 1.2, .shadow = 1.6, .dark = .2});
     c.shape("-3,-30! 3,-30! 3,-35! -3,-35!", {.fill = mix(sumi, night, .3), .ink = .8});
     c.brush("0,-35 3,-38 1,-40", 1.6, ochre);
-    glow(c, 1, -40, hot ? 9 : 6, gold, .9);
+    glow(c, 1, -40, 4, gold, .9);
+    auto spark = c.at(1, -40);
     c.shape(star(5, 4, 1.6), {.fill = hot ? washi : gold, .ink = 0});
 }
 
@@ -220,7 +222,7 @@ void fog(Canvas& c, bool near) {
 } // namespace
 
 void addShots(Registry& registry) {
-    auto family = registry.family("shots");
+    auto family = registry.family("enemies");
     family.add("ninjaBullet.png", bullet, throwingStar);
     family.add("darumaBullet.png", bullet, [](Canvas& c) { fireball(c, 19, 20.5, 1); });
     family.add("spiderBullet.png", bullet, webBall);

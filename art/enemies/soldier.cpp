@@ -52,9 +52,9 @@ SpearPose poseOf(Frame f) {
     p.hip = {0, -76};
     p.feet = {{{-30, 0}, {30, 0}}};
     p.knees = {{1, -1}};
-    p.elbows = {{1, 1}};
+    p.elbows = {{1, -1}};
     p.grip = 10;
-    Vec grip{-32, -96};
+    Vec grip{-34, -86};
     s.length = 104;
     switch (f) {
     case Frame::idle:
@@ -156,6 +156,11 @@ SpearPose poseOf(Frame f) {
     return s;
 }
 
+// Their clothes are homespun: crosses for the recruit, tortoise-shell for those who can pay for it.
+Paint clothPattern(const Kit& k) {
+    return Paint::textile(k.rank == Rank::recruit ? Textile::crosses : Textile::hexagons, mix(k.cloth, washi, .25), .6);
+}
+
 void banner(Canvas& c, const Skeleton& s, const Kit& k, double sway) {
     auto at = onTrunk(c, s);
     auto lean = c.at(12, -44, 1, 4 + sway);
@@ -186,7 +191,8 @@ void leg(Canvas& c, const Skeleton& s, int side, const Kit& k) {
                                                 }});
     }
     auto thigh = onThigh(c, s, side);
-    trouserLeg(c, 40, 8.5, k.cloth, nullptr);
+    const Paint weave = clothPattern(k);
+    trouserLeg(c, 40, 8.5, k.cloth, &weave);
 }
 
 void skirt(Canvas& c, const Skeleton& s, const Kit& k) {
@@ -232,7 +238,8 @@ void arms(Canvas& c, const Skeleton& s, const Kit& k, bool upper) {
     for (int side : {1, 0}) {
         if (upper) {
             auto at = onUpperArm(c, s, side);
-            sleeve(c, 28, 6.4, k.cloth, nullptr);
+            const Paint weave = clothPattern(k);
+            sleeve(c, 28, 6.4, k.cloth, &weave);
             if (k.rank == Rank::captain) {
                 auto pad = c.at(0, 2, 1, side == 0 ? 10 : -10);
                 c.shape("-10,-3! 10,-3! 11,16! -11,16!", {.fill = k.plate, .ink = 1, .shadow = 2, .inner = [&] {
@@ -312,6 +319,8 @@ void head(Canvas& c, const Skeleton& s, const SpearPose& sp, const Kit& k) {
         c.brush("0,-2 0,2", 1.6, sumi);
     }
     c.brush("-11,-16 -9,-4 -2,2|11,-16 9,-4 2,2", .9, k.rank == Rank::captain ? gold : mix(washi, ochre, .3));
+    // The brim's shadow falls across the brow.
+    c.flat("-12.5,-28 -6,-27 0,-26.5 6,-27 12.5,-28 12,-24 0,-23 -12,-24", sumi, .25);
     hat(c, k, sp.hat);
 }
 
@@ -371,7 +380,7 @@ void drawSoldier(Canvas& c, const Kit& k, Frame f) {
 } // namespace
 
 void addSoldiers(Registry& registry) {
-    auto family = registry.family("soldier");
+    auto family = registry.family("enemies");
     const EnemyLook recruit{"ashigaru", {180, 256}, 70, 200, 1};
     const EnemyLook veteran{"ashigaru2", {180, 256}, 70, 200, 1};
     const EnemyLook captain{"ashigaru3", {180, 256}, 70, 200, 1};

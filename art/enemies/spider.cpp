@@ -76,7 +76,7 @@ Crouch crouchOf(Frame f) {
         c.fangs = .5;
         break;
     case Frame::windUp:
-        c = {{{{104, -214}, {106, -160}, {96, -50}, {62, 0}}}, {0, -10}, -24};
+        c = {{{{104, -214}, {106, -160}, {96, -50}, {54, 0}}}, {0, -6}, -24};
         c.fangs = 1;
         c.spin = true;
         break;
@@ -313,7 +313,7 @@ Gesture gestureOf(Frame f) {
 void queenTorso(Canvas& c, const Hide& h, const Crouch& k, Frame f) {
     const Gesture g = gestureOf(f);
     const Colour pale = mix(washi, wisteria, .15);
-    auto at = c.at(k.body.x, k.body.y - 104, 1, g.lean);
+    auto at = c.at(k.body.x, k.body.y - 104, 1.25, g.lean);
     auto back = c.at(0, 104);
     for (auto [y, l, w] : {std::tuple{-186.0, 60.0, 12.0}, {-176.0, 74.0, 10.0}, {-192.0, 50.0, 9.0}})
         for (double side : {-1.0, 1.0}) {
@@ -385,14 +385,13 @@ void drawQueen(Canvas& c, Frame f) {
 }
 
 void addSpiders(Registry& registry) {
-    auto family = registry.family("spider");
+    auto family = registry.family("enemies");
     for (auto [sprite, hide] : {std::pair{"spider", &evil}, {"spider2", &mutant}, {"spider3", &overlord}}) {
         const Hide* h = hide;
         addFrames(family, {sprite, {256, 256}, 100, 200, 1},
                   {standing, 0, [h](Canvas& c, Frame f) { drawSpider(c, *h, f); }});
     }
-    auto bosses = registry.family("bosses");
-    addFrames(bosses, {"spiderBoss", {256, 256}, 60, 200, 1.2}, {standing, 0, drawQueen});
+    addFrames(family, {"spiderBoss", {256, 256}, 60, 200, 1.2}, {standing, 0, drawQueen});
 }
 
 } // namespace isles::art

@@ -6,6 +6,7 @@
 #include "kit/ornament.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace isles::art {
 namespace {
@@ -43,12 +44,17 @@ Stance stanceOf(Frame f) {
         s.swell = 1.02;
         s.eyes = Eyes::shut;
         break;
+    // The charge in, which the battle also holds while he bears down in the power struggle.
     case Frame::move:
-        s.hip = {-20, -112};
-        s.feet[1] = {110, -96};
-        s.hands[0] = {-150, -150};
-        s.hands[1] = {150, -190};
-        s.lean = -8;
+        s.hip = {0, -90};
+        s.feet[0] = {-136, 0};
+        s.feet[1] = {136, 0};
+        s.hands[0] = {-84, -130};
+        s.hands[1] = {84, -130};
+        s.eyes = Eyes::glare;
+        s.mouth = Mouth::grit;
+        s.palms = true;
+        s.steam = .8;
         break;
     case Frame::hit:
         s.hip = {12, -100};
@@ -202,8 +208,8 @@ void head(Canvas& c, const Stance& s) {
     if (s.steam > 0)
         for (double side : {-1.0, 1.0}) {
             auto mirror = c.flip(side);
-            c.shape(circle(6 + 6 * s.steam, -10, 3 * s.steam), {.fill = washi, .ink = .5});
-            c.shape(circle(12 + 10 * s.steam, -6, 4 * s.steam), {.fill = washi, .ink = .5});
+            for (auto [x, y, r] : {std::tuple{22.0, -30.0, 3.0}, {28.0, -38.0, 4.0}, {32.0, -48.0, 5.0}})
+                c.shape(circle(x, y, r * s.steam), {.fill = washi, .ink = .5});
         }
 }
 
@@ -233,14 +239,15 @@ void drawSumo(Canvas& c, Frame f) {
     if (f == Frame::hitAgain)
         impact(c, -40, -150, 20, -20);
     if (f == Frame::move)
-        streaks(c, 120, -80, 40, 0, 4, 50, mix(washi, ochre, .4));
+        for (double side : {-1.0, 1.0})
+            streaks(c, side * 136, -6, 16, 0, 4, 40, mix(washi, ochre, .4));
 }
 
 } // namespace
 
 void addSumo(Registry& registry) {
-    auto bosses = registry.family("bosses");
-    addFrames(bosses, {"sumoBoss", {480, 320}, 390, 290, 1}, {standing, 12, drawSumo, 1.4});
+    auto family = registry.family("enemies");
+    addFrames(family, {"sumoBoss", {480, 320}, 390, 290, 1}, {standing, 12, drawSumo, 1.4});
 }
 
 } // namespace isles::art

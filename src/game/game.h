@@ -1,9 +1,16 @@
 #pragma once
 
+#include "battle/effect_layers.h"
 #include "engine/engine.h"
 #include "engine/platform.h"
 #include "engine/scope.h"
 #include "profile/progress.h"
+#include "ui/music.h"
+#include "ui/page.h"
+#include "ui/sound_bank.h"
+#include "world/world_screens.h"
+
+#include <optional>
 
 namespace isles {
 
@@ -14,6 +21,8 @@ public:
 
     /// What the player keeps, as the game holds it now.
     const Progress& progress() const { return saved; }
+    /// `currentPage`.
+    Page page() const { return currentPage; }
 
 private:
     Platform& platform;
@@ -21,6 +30,12 @@ private:
     Progress saved;
     /// Borders the stage on every side, so that nothing outside it shows in a letterboxed window.
     Node screenFrame;
+    SoundBank sounds;
+    Music music;
+    Page currentPage = Page::free;
+    /// The battle's effect layers and loading overlay, made on the road into the first town.
+    std::optional<EffectLayers> layers;
+    WorldScreens world;
 };
 
 } // namespace isles

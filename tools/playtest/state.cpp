@@ -38,8 +38,8 @@ Json stateOf(const Game& game) {
     return state;
 }
 
-Json pageOf(const Game& /*game*/) {
-    return nullptr;
+Json pageOf(const Game& game) {
+    return std::string(pageText(game.page()));
 }
 
 } // namespace isles

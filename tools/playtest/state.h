@@ -9,7 +9,7 @@ namespace isles {
 /// The numbers behind what a player sees: one entry per value the game holds.
 Json stateOf(const Game& game);
 
-/// The screen the game is on, or null before it has screens.
+/// `currentPage`, as its text.
 Json pageOf(const Game& game);
 
 } // namespace isles

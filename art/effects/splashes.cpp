@@ -1,0 +1,137 @@
+#include "effects.h"
+
+#include "kit/ornament.h"
+#include "kit/random.h"
+
+#include <cmath>
+#include <string>
+
+namespace isles::art {
+namespace {
+
+using namespace ink;
+
+// What a blow is printed in: sparks and ink, pale and steel-blue for the hero's hits on a foe, vermilion
+// and crimson for the foe's hits on the hero.
+struct Sparks {
+    Colour core, flash, ink;
+};
+constexpr Sparks steelSparks{washi, mix(ghost, gold, .3), sumi};
+constexpr Sparks redSparks{mix(washi, peach, .4), vermilion, crimson};
+
+// A burst at (x, y) that has spread to the fraction p of its radius r: a flash at the heart, spikes of
+// light, flecks of ink thrown outwards and sparks that fly furthest.
+void burst(Canvas& c, Dice dice, double x, double y, double r, double p, const Sparks& s) {
+    const double fade = 1 - p * .55;
+    glow(c, x, y, r * (.45 + .5 * p), s.flash, .9 * fade);
+    const int spikes = 11;
+    for (int k = 0; k < spikes; ++k) {
+        const double a = (k + dice.uniform(-.3, .3)) * 2 * M_PI / spikes,
+                     len = r * dice.uniform(.6, 1) * (.65 + .35 * p);
+        const double from = p > .5 ? (p - .45) * r * 1.2 : 0;
+        const Vec d{std::cos(a), std::sin(a)};
+        c.brush(Strokes(Outline({{x + d.x * from, y + d.y * from}, {x + d.x * len, y + d.y * len}})), r * .11 * fade,
+                s.flash, fade, .25);
+        c.brush(Strokes(Outline({{x + d.x * from, y + d.y * from}, {x + d.x * len * .8, y + d.y * len * .8}})),
+                r * .045 * fade, s.core, fade, .25);
+    }
+    // Ink thrown off the blow in tapering flecks.
+    for (int k = 0; k < 9; ++k) {
+        const double a = dice.uniform(0, 2 * M_PI), d0 = r * (.2 + .6 * p), d1 = d0 + r * dice.uniform(.15, .35);
+        const Vec d{std::cos(a), std::sin(a)};
+        c.brush(Strokes(Outline({{x + d.x * d0, y + d.y * d0}, {x + d.x * d1, y + d.y * d1}})),
+                r * dice.uniform(.05, .1) * (1.2 - p * .6), s.ink, .85 * fade, .7);
+        c.dot(x + d.x * (d1 + r * .06), y + d.y * (d1 + r * .06), r * .025 * (1.3 - p), s.ink, .85 * fade);
+    }
+    for (int k = 0; k < 16; ++k) {
+        const double a = dice.uniform(0, 2 * M_PI), d = r * dice.uniform(.4, 1) * (.35 + .65 * p);
+        c.dot(x + std::cos(a) * d, y + std::sin(a) * d, r * dice.uniform(.012, .03), k % 3 ? s.core : s.flash, fade);
+    }
+    if (p < .5) {
+        c.dot(x, y, r * (.16 - p * .2), s.core);
+        c.flat(polygon({{x, y - r * .5},
+                        {x + r * .06, y - r * .06},
+                        {x + r * .5, y},
+                        {x + r * .06, y + r * .06},
+                        {x, y + r * .5},
+                        {x - r * .06, y + r * .06},
+                        {x - r * .5, y},
+                        {x - r * .06, y - r * .06}}),
+               s.core, 1 - p);
+    } else {
+        c.ring(x, y, r * p * .8, r * .05 * (1 - p) * 2, s.core, 1 - p);
+    }
+}
+
+void hitSplash(Canvas& c, int frame, const Sparks& s) {
+    burst(c, Dice(70), 106, 118, 104, .2 + frame * .26, s);
+}
+
+void smallSplash(Canvas& c, const Sparks& s) {
+    burst(c, Dice(71), 25, 25, 24, .45, s);
+}
+
+// The mark a cut leaves in the air: a long crescent of pale light edged in ink, thinning to both points.
+void largeSplash(Canvas& c) {
+    const Outline arc{{8, 120, true},  {110, 70}, {210, 52}, {320, 62},
+                      {396, 96, true}, {318, 82}, {210, 78}, {112, 96}};
+    c.flat(arc, mix(ghost, washi, .3), .35);
+    c.brush("8,122 110,84 210,66 320,74 396,98", 30, mix(ghost, indigo, .2), .55, .5);
+    c.brush("8,120 110,80 210,62 320,70 396,96", 16, mix(ghost, washi, .5), .9, .5);
+    c.brush("20,116 110,76 210,60 320,68 386,92", 5, washi, 1, .5);
+    c.brush("30,128 120,96 220,80 300,86", 2.4, sumi, .7, .55);
+    Dice dice(72);
+    for (int k = 0; k < 14; ++k) {
+        const double t = dice.uniform(.1, .9), x = 8 + t * 388, y = 120 - std::sin(t * M_PI) * 58 + 6;
+        c.brush(Strokes(Outline({{x, y}, {x - 10 - dice.uniform(0, 20), y + dice.uniform(6, 16)}})), 2, washi, .8, .2);
+    }
+}
+
+// Struck: a spray of crimson ink across the middle of the screen, with sparks. It fades over seconds,
+// so it is a print of the blow rather than a wound.
+void bloodSplash(Canvas& c) {
+    Dice dice(73);
+    const double x = 146, y = 150;
+    glow(c, x, y, 140, vermilion, .3);
+    // Streaks thrown out from the blot, each ending in a drop.
+    for (int k = 0; k < 9; ++k) {
+        const double a = dice.uniform(0, 2 * M_PI), len = dice.uniform(70, 135), bend = dice.uniform(-12, 12);
+        const Vec d{std::cos(a), std::sin(a)};
+        c.brush(Strokes(Outline({{x + d.x * 30, y + d.y * 30},
+                                 {x + d.x * len * .6 - d.y * bend, y + d.y * len * .6 + d.x * bend},
+                                 {x + d.x * len, y + d.y * len}})),
+                dice.uniform(6, 13), k % 3 ? crimson : mix(crimson, sumi, .35), .9, .15);
+        c.dot(x + d.x * (len + 7), y + d.y * (len + 7), dice.uniform(2.5, 5), crimson, .9);
+    }
+    Outline blot;
+    for (int k = 0; k < 20; ++k) {
+        const double a = k * 2 * M_PI / 20, r = dice.uniform(30, 58) * (k % 2 ? .8 : 1.1);
+        blot.knots.push_back({x + std::cos(a) * r, y + std::sin(a) * r * .9});
+    }
+    c.shape(blot, {.fill = Paint::radial({{0, mix(vermilion, crimson, .4)}, {1, crimson}}),
+                   .ink = 0,
+                   .shadow = 6,
+                   .inner = [&] { c.flat(oval(x - 12, y - 14, 20, 12, 10), mix(vermilion, peach, .3), .5); }});
+    for (int k = 0; k < 30; ++k) {
+        const double a = dice.uniform(0, 2 * M_PI), d = dice.uniform(50, 140);
+        c.dot(x + std::cos(a) * d, y + std::sin(a) * d, dice.uniform(1, 3.5), k % 5 ? crimson : mix(washi, peach, .4),
+              .85);
+    }
+}
+
+} // namespace
+
+void addSplashes(Registry::Family& f) {
+    for (int k = 0; k < 4; ++k) {
+        const std::string n = std::to_string(k + 1);
+        f.add("hitSplash" + n + ".png", {212, 236}, [k](Canvas& c) {
+             hitSplash(c, k, steelSparks);
+         }).add("hitSplash" + n + "Red.png", {212, 236}, [k](Canvas& c) { hitSplash(c, k, redSparks); });
+    }
+    f.add("smallSplash1.png", {50, 50}, [](Canvas& c) { smallSplash(c, steelSparks); })
+        .add("smallSplash1Red.png", {50, 50}, [](Canvas& c) { smallSplash(c, redSparks); })
+        .add("largeSplash.png", {404, 182}, largeSplash)
+        .add("bloodSplash.png", {291, 300}, bloodSplash);
+}
+
+} // namespace isles::art

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "kit/canvas.h"
+
+namespace isles::art {
+
+// Faces are drawn round the centre of the head at the origin: crown at y -28, eyes at -2, chin at 26,
+// cheeks 20 to each side.
+
+enum class Mood { calm, resolute, angry, happy };
+
+struct FaceStyle {
+    Colour skin = ink::skin;
+    Colour iris = ink::bark;
+    Colour lips = transparent; // painted lips; none leaves a line
+    double eyeWidth = 8;
+    double eyeHeight = 3.6;
+    double eyeTilt = 0; // raises the outer corners
+    double browWeight = 1.6;
+    double browTilt = 0; // raises the outer ends
+    bool lashes = false;
+    double jaw = 1; // wider and squarer above 1
+    Colour cheeks = transparent;
+};
+
+// The bare head: face, ears and neck, lit from the upper left.
+void headSkin(Canvas& c, const FaceStyle& face);
+
+// Eyes, brows, nose and mouth for the mood.
+void features(Canvas& c, const FaceStyle& face, Mood mood);
+
+} // namespace isles::art

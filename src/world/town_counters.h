@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scope.h"
+#include "profile/profile.h"
+
+namespace isles {
+
+/// `townHUD`: the gold and crystal counters in the town's top left corner. They follow every change of the purse
+/// for as long as `town` lasts, each keeping its right edge where it was placed.
+struct TownCounters {
+    Node townHUD;
+    Node moneyText;
+    Node diamondText;
+};
+
+/// `setupHUD`: built into `sceneGroup`, above what the town holds already.
+TownCounters setupHUD(Scope& town, Node sceneGroup, Profile& profile);
+
+} // namespace isles

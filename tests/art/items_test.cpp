@@ -1,0 +1,62 @@
+#include "families.h"
+#include "items/item.h"
+#include "kit/render.h"
+
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <map>
+#include <stdexcept>
+#include <string>
+
+namespace isles::art {
+namespace {
+
+std::string pixelsOf(const Subject& s) {
+    Surface surface = render(s, 1);
+    const auto bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(surface.surface)) * s.size.height;
+    return {reinterpret_cast<const char*>(cairo_image_surface_get_data(surface.surface)), bytes};
+}
+
+TEST(ItemPictures, NoTwoItemsLookTheSame) {
+    Registry r;
+    addAllFamilies(r);
+    const auto items = r.ofFamily("items");
+    ASSERT_EQ(items.size(), 6u * 121 * 3);
+    std::map<std::string, std::string> seen;
+    for (const Subject* s : items) {
+        auto [at, fresh] = seen.emplace(pixelsOf(*s), s->file);
+        EXPECT_TRUE(fresh) << s->file << " is drawn exactly like " << at->second;
+    }
+}
+
+TEST(ItemPictures, ReadTheMakeMaterialAndShapeFromTheName) {
+    const items::Item famed = items::readName("Famed Steel Katana", 44, items::Rank::rare);
+    EXPECT_EQ(famed.material.word, "Steel");
+    EXPECT_EQ(famed.make, items::Make::famed);
+    EXPECT_EQ(famed.shape, "Katana");
+
+    const items::Item plain = items::readName("Basic Sword", 3, items::Rank::common);
+    EXPECT_EQ(plain.material.word, "Basic");
+    EXPECT_EQ(plain.make, items::Make::plain);
+    EXPECT_EQ(plain.wear(), 0);
+    EXPECT_EQ(items::readName("Battered Cloth Cap", 1, items::Rank::common).wear(), 2);
+}
+
+TEST(ItemPictures, RefuseNamesNoPictureKnows) {
+    for (const char* name : {"Sword", "Rusty Iron Cutlass", "Chipped Glass Blade", "A Very Long Iron Cutlass"})
+        EXPECT_THROW(items::readName(name, 1, items::Rank::common), std::invalid_argument) << name;
+
+    const items::Item spoon = items::readName("Iron Spoon", 1, items::Rank::common);
+    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 30, 30));
+    cairo_t* cr = cairo_create(surface.surface);
+    Canvas canvas(cr, 30, 30);
+    for (auto draw :
+         {items::drawSword, items::drawHelm, items::drawArmour, items::drawBoots, items::drawRing, items::drawAmulet})
+        EXPECT_THROW(draw(canvas, spoon), std::invalid_argument);
+    cairo_destroy(cr);
+}
+
+} // namespace
+} // namespace isles::art

@@ -1,0 +1,76 @@
+#include "catalogue/dungeon_rows.h"
+#include "desktop/font_set.h"
+#include "world/dialogue_lines.h"
+#include "world/intro_lines.h"
+#include "world/world_map.h"
+
+#include <gmock/gmock.h>
+
+namespace isles {
+namespace {
+
+class QuietConsole final : public Console {
+public:
+    void print(std::string_view /*line*/) override {}
+};
+
+/// Every line the world writes, measured in the game's own fonts against the room its box gives it.
+struct WorldTextsFit : testing::Test {
+    double width(std::string_view line, double size, Font font = Font::corbenRegular) {
+        return measurer.lineSize(line, font, size).width;
+    }
+
+    QuietConsole console;
+    MissingAssets missing{console};
+    AssetFiles assets{SIXISLES_ASSET_FOLDER, missing};
+    FontSet fonts{assets};
+    FontMeasurer measurer{assets, fonts};
+};
+
+/// The shopkeeper's box starts 20 points in; the guide's line 15 points in, inside her frame.
+constexpr double shopLineRoom = 440;
+constexpr double guideLineRoom = 450;
+constexpr double narrationRoom = 460;
+
+TEST_F(WorldTextsFit, TheShopLinesAndTheGossipFitTheShopkeepersBox) {
+    int apostrophes = 0;
+    for (const DialogueLine& line : shopLines) {
+        SCOPED_TRACE(line.key);
+        EXPECT_LE(width(line.text, 12), shopLineRoom);
+        if (line.key.starts_with("gossip")) {
+            EXPECT_GE(line.text.size(), 25U);
+            EXPECT_LE(line.text.size(), 73U);
+        }
+        apostrophes += line.text.find("\u2019") != std::string_view::npos ? 1 : 0;
+    }
+    EXPECT_EQ(apostrophes, 3);
+}
+
+TEST_F(WorldTextsFit, TheGuidesLinesFitHerBox) {
+    for (const DialogueLine& line : tutorialLines) {
+        SCOPED_TRACE(line.key);
+        EXPECT_LE(width(line.text, 12), guideLineRoom);
+        EXPECT_GE(line.text.size(), 20U);
+        EXPECT_LE(line.text.size(), 50U);
+    }
+}
+
+TEST_F(WorldTextsFit, TheNarrationFitsTheStageEvenWithTheWidestName) {
+    for (const std::string_view line : narrationLines) {
+        SCOPED_TRACE(line);
+        EXPECT_LE(width(line, 14), narrationRoom);
+    }
+    EXPECT_LE(width(farewellLine(std::string(20, 'W')), 14), narrationRoom);
+}
+
+TEST_F(WorldTextsFit, EveryBuildingsTitleFitsItsPlateAndItsPanel) {
+    for (int dungeon = 1; dungeon <= dungeonCount; ++dungeon) {
+        const std::string title = buildingTitle(dungeon);
+        SCOPED_TRACE(title);
+        EXPECT_LE(width(title, 10), 120);
+        EXPECT_LE(width(title, 30, Font::impact), narrationRoom);
+    }
+}
+
+} // namespace
+} // namespace isles
