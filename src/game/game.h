@@ -5,9 +5,11 @@
 #include "engine/platform.h"
 #include "engine/scope.h"
 #include "profile/progress.h"
+#include "town/inventory_page.h"
 #include "ui/music.h"
 #include "ui/page.h"
 #include "ui/sound_bank.h"
+#include "ui/toast.h"
 #include "world/world_screens.h"
 
 #include <optional>
@@ -25,6 +27,9 @@ public:
     Page page() const { return currentPage; }
 
 private:
+    /// `setupInventoryPage` over the town; `currentPage` is set by the opener.
+    void setupInventoryPage(InventoryMode mode);
+
     Platform& platform;
     Scope scope;
     Progress saved;
@@ -36,6 +41,8 @@ private:
     /// The battle's effect layers and loading overlay, made on the road into the first town.
     std::optional<EffectLayers> layers;
     WorldScreens world;
+    Toast toast;
+    Open<InventoryPage> inventory;
 };
 
 } // namespace isles
