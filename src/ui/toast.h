@@ -6,7 +6,8 @@
 
 namespace isles {
 
-/// `itemMenuMessage`: a one-line white message near the top of the stage, above everything. It lies outside every
+/// `itemMenuMessage`: a one-line white message near the top of the stage, above everything, edged to stay readable on
+/// the pale pages. It lies outside every
 /// page, so it fades on its own time after the page that showed it has gone.
 class Toast {
 public:
