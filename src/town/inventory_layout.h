@@ -20,7 +20,9 @@ inline constexpr double discardReach = 23;
 
 /// The grid keeps the row's multiple of 12 at its left end: row 1 reads 12, 1, 2, ..., 11.
 constexpr Point bagSlotCentre(int slot) {
-    return {70.0 + (slot % 12) * 31, 180.0 + ((slot + 11) / 12) * 31};
+    const int column = slot % 12;
+    const int row = (slot + 11) / 12;
+    return {70.0 + column * 31, 180.0 + row * 31};
 }
 
 struct EquipmentFrame {
