@@ -3,6 +3,8 @@
 #include "town/inventory_layout.h"
 #include "ui/pressable_button.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 namespace isles {
