@@ -38,15 +38,18 @@ Outline cornered(const std::vector<Vec>& points) {
 // One bolt with its glow, its white core and a few forks, width w at its root.
 void strikeDown(Canvas& c, Dice& dice, Vec a, Vec b, double w, Colour light, double opacity) {
     auto main = bolt(dice, a, b, .28, 6);
+    // Glow, then an edge of ink so the bolt reads against a pale sky, then its light and its white core.
     c.line(Strokes(cornered(main)), w * 4, light, .25 * opacity);
-    c.line(Strokes(cornered(main)), w * 1.8, light, .7 * opacity);
+    c.line(Strokes(cornered(main)), w * 2.2, night, .55 * opacity);
+    c.line(Strokes(cornered(main)), w * 1.5, light, opacity);
     c.line(Strokes(cornered(main)), w * .7, washi, opacity);
     for (int k = 0; k < 3; ++k) {
         const Vec from = main[dice.below(static_cast<int>(main.size()) * 2 / 3) + 1];
         const Vec to{from.x + dice.uniform(-1, 1) * std::abs(b.y - a.y) * .35,
                      from.y + dice.uniform(.15, .35) * std::abs(b.y - a.y)};
         auto fork = bolt(dice, from, to, .3, 4);
-        c.line(Strokes(cornered(fork)), w * .9, light, .6 * opacity);
+        c.line(Strokes(cornered(fork)), w * 1.4, night, .45 * opacity);
+        c.line(Strokes(cornered(fork)), w * .9, light, opacity);
         c.line(Strokes(cornered(fork)), w * .35, washi, opacity);
     }
 }

@@ -30,6 +30,9 @@ void burst(Canvas& c, Dice dice, double x, double y, double r, double p, const S
                      len = r * dice.uniform(.6, 1) * (.65 + .35 * p);
         const double from = p > .5 ? (p - .45) * r * 1.2 : 0;
         const Vec d{std::cos(a), std::sin(a)};
+        // Each spike is edged in ink, so the burst reads on pale ground as well as on dark armour.
+        c.brush(Strokes(Outline({{x + d.x * from, y + d.y * from}, {x + d.x * len * 1.03, y + d.y * len * 1.03}})),
+                r * .16 * fade, s.ink, .7 * fade, .25);
         c.brush(Strokes(Outline({{x + d.x * from, y + d.y * from}, {x + d.x * len, y + d.y * len}})), r * .11 * fade,
                 s.flash, fade, .25);
         c.brush(Strokes(Outline({{x + d.x * from, y + d.y * from}, {x + d.x * len * .8, y + d.y * len * .8}})),
@@ -93,28 +96,27 @@ void bloodSplash(Canvas& c) {
     Dice dice(73);
     const double x = 146, y = 150;
     glow(c, x, y, 140, vermilion, .3);
-    // Streaks thrown out from the blot, each ending in a drop.
-    for (int k = 0; k < 9; ++k) {
-        const double a = dice.uniform(0, 2 * M_PI), len = dice.uniform(70, 135), bend = dice.uniform(-12, 12);
+    // A few blots thrown over each other, a short tongue of ink from each and a spray of drops beyond.
+    for (int b = 0; b < 4; ++b) {
+        const double bx = x + dice.uniform(-26, 26), by = y + dice.uniform(-22, 22), size = dice.uniform(24, 40);
+        Outline blot;
+        for (int k = 0; k < 14; ++k) {
+            const double a = k * 2 * M_PI / 14, r = size * dice.uniform(.7, 1.15);
+            blot.knots.push_back({bx + std::cos(a) * r, by + std::sin(a) * r * .85});
+        }
+        c.flat(blot, b % 2 ? crimson : mix(crimson, vermilion, .35));
+        const double a = dice.uniform(0, 2 * M_PI), len = size + dice.uniform(30, 60);
         const Vec d{std::cos(a), std::sin(a)};
-        c.brush(Strokes(Outline({{x + d.x * 30, y + d.y * 30},
-                                 {x + d.x * len * .6 - d.y * bend, y + d.y * len * .6 + d.x * bend},
-                                 {x + d.x * len, y + d.y * len}})),
-                dice.uniform(6, 13), k % 3 ? crimson : mix(crimson, sumi, .35), .9, .15);
-        c.dot(x + d.x * (len + 7), y + d.y * (len + 7), dice.uniform(2.5, 5), crimson, .9);
+        c.brush(Strokes(Outline({{bx + d.x * size * .5, by + d.y * size * .5}, {bx + d.x * len, by + d.y * len}})),
+                size * .5, crimson, .9, .1);
+        for (int k = 0; k < 5; ++k) {
+            const double t = len + 8 + k * dice.uniform(6, 12);
+            c.dot(bx + d.x * t + dice.uniform(-4, 4), by + d.y * t + dice.uniform(-4, 4), 4.5 - k * .7, crimson, .9);
+        }
     }
-    Outline blot;
-    for (int k = 0; k < 20; ++k) {
-        const double a = k * 2 * M_PI / 20, r = dice.uniform(30, 58) * (k % 2 ? .8 : 1.1);
-        blot.knots.push_back({x + std::cos(a) * r, y + std::sin(a) * r * .9});
-    }
-    c.shape(blot, {.fill = Paint::radial({{0, mix(vermilion, crimson, .4)}, {1, crimson}}),
-                   .ink = 0,
-                   .shadow = 6,
-                   .inner = [&] { c.flat(oval(x - 12, y - 14, 20, 12, 10), mix(vermilion, peach, .3), .5); }});
-    for (int k = 0; k < 30; ++k) {
-        const double a = dice.uniform(0, 2 * M_PI), d = dice.uniform(50, 140);
-        c.dot(x + std::cos(a) * d, y + std::sin(a) * d, dice.uniform(1, 3.5), k % 5 ? crimson : mix(washi, peach, .4),
+    for (int k = 0; k < 26; ++k) {
+        const double a = dice.uniform(0, 2 * M_PI), d = dice.uniform(60, 140);
+        c.dot(x + std::cos(a) * d, y + std::sin(a) * d, dice.uniform(1, 3), k % 5 ? crimson : mix(washi, peach, .4),
               .85);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "figures/effects.h"
 #include "figures/parts.h"
+#include "kit/ornament.h"
 
 #include <algorithm>
 #include <cmath>
@@ -284,8 +285,16 @@ void drawArmour(Canvas& c, const Lacquer& k, Frame f) {
             auto m = c.flip(-1);
             gauntlet(c, k);
         } else {
-            auto at = c.at(arm.end.x, arm.end.y, 1, arm.lower + 90);
-            gauntlet(c, k);
+            {
+                auto at = c.at(arm.end.x, arm.end.y, 1, arm.lower + 90);
+                gauntlet(c, k);
+            }
+            // The war queen keeps one of her bombs in hand, its fuse already lit.
+            if (k.visage == Visage::woman && !isHit(f)) {
+                auto at = c.at(arm.end.x + 2, arm.end.y - 12, 2);
+                doll(c);
+                glow(c, 0, -4, 4, gold, .9);
+            }
         }
     }
     if (f == Frame::hit)

@@ -55,7 +55,7 @@ BanditPose poseOf(Frame f) {
     p.nod = -4;
     p.feet = {{{-34, 0}, {32, 0}}};
     p.knees = {{1, -1}};
-    p.hands = {{{-40, -110}, {34, -92}}};
+    p.hands = {{{-46, -98}, {36, -94}}};
     p.elbows = {{1, -1}};
     p.grip = -24;
     p.mouth = Mouth::closed;
@@ -65,7 +65,7 @@ BanditPose poseOf(Frame f) {
     case Frame::breathe:
         p.hip.y -= 2;
         p.breath = 1;
-        p.hands = {{{-41, -113}, {31, -84}}};
+        p.hands = {{{-47, -101}, {37, -97}}};
         b.band = 6;
         break;
     case Frame::blink:

@@ -188,10 +188,8 @@ void drawDaruma(Canvas& c, const Doll& d, Frame f) {
         horns(c);
     if (r.eyes == Eyes::glare)
         angerMark(c, 30, -94, 1.2);
-    if (f == Frame::strike) {
-        glow(c, 0, -40, 26, gold, .7);
-        impact(c, 0, -42, 9);
-    }
+    if (f == Frame::strike)
+        fireball(c, 4, -38, 1.25);
     if (isHit(f))
         impact(c, f == Frame::hit ? 22 : -22, -70, 10, f == Frame::hit ? 10 : -30);
 }

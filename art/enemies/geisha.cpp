@@ -258,7 +258,7 @@ void hair(Canvas& c, const Dress& d, double shake) {
 void head(Canvas& c, const Skeleton& s, const Dance& dance, const Dress& d) {
     auto at = onHead(c, s, 1.15);
     const Pose& p = dance.body;
-    hair(c, d, isHit(Frame::idle) ? 0 : dance.sleeve * .4);
+    hair(c, d, dance.sleeve * .4);
     c.shape("-11,-12 -12,-24 -9,-32 0,-34 9,-32 12,-24 11,-12 7,-3 0,0 -7,-3",
             {.fill = mix(washi, peach, .08), .ink = 1, .shadow = 1.6, .dark = .2});
     c.shape("-12,-25 -8,-33 0,-34.5 8,-33 12,-25 6,-29 0,-30 -6,-29", {.fill = sumi, .ink = .6});
@@ -355,6 +355,9 @@ void drawIllusion(Canvas& c, Frame f) {
     }
     glow(c, 0, -100, 90, ghost, .25);
     drawGeisha(c, illusionDress, f);
+    // She stands in the fog she travels by.
+    mist(c, -150, -12, 250, 18, mix(washi, ghost, .3), .4);
+    mist(c, -50, -5, 190, 10, washi, .35);
 }
 
 void addGeishas(Registry& registry) {

@@ -2,6 +2,7 @@
 
 #include "figures/effects.h"
 #include "figures/face.h"
+#include "figures/garments.h"
 #include "figures/parts.h"
 #include "kit/ornament.h"
 
@@ -206,9 +207,7 @@ void leg(Canvas& c, const Skeleton& s, int side, const Outfit& o, Paint pattern)
     const double sign = side == 0 ? -1 : 1;
     {
         auto foot = onFoot(c, s, side);
-        auto mirror = c.flip(sign);
-        c.shape("-4,-3! 4,-3! 6.5,1 12.5,3.5 12.5,6.5! -4,6!", {.fill = o.dark, .ink = .8, .rim = .8});
-        c.brush("-3,1 4,1.5 8,5", .8, o.wrap);
+        tabi(c, sign, o.dark, o.wrap);
     }
     {
         auto shin = onShin(c, s, side);
@@ -355,7 +354,7 @@ void offHand(Canvas& c, const Skeleton& s, const NinjaPose& n, const Outfit& o) 
 }
 
 void ears(Canvas& c, const Outfit& o, const Pose& p) {
-    const double droop = isHit(Frame::idle) ? 0 : p.nod * .4;
+    const double droop = p.nod * .4;
     for (double side : {-1.0, 1.0}) {
         auto mirror = c.flip(side);
         auto lean = c.at(5, -30, 1, 14 + droop * side);

@@ -37,19 +37,6 @@ void throwingStar(Canvas& c) {
     c.dot(0, 0, 1.3, steel);
 }
 
-void fireball(Canvas& c, double x, double y, double size) {
-    auto at = c.at(x, y, size);
-    glow(c, 0, 0, 19, gold, .7);
-    c.shape("0,-17 6,-10 12,-14 11,-4 16,2 10,8 8,15 0,12 -8,15 -10,8 -16,2 -11,-4 -12,-14 -6,-10",
-            {.fill = vermilion, .ink = 1, .line = crimson});
-    c.shape("0,-10 5,-5 9,-1 6,6 0,8 -6,6 -9,-1 -5,-5", {.fill = gold, .ink = 0});
-    c.shape(circle(0, 1, 5.6), {.fill = vermilion, .ink = .9, .inner = [&] {
-                                    c.flat(oval(0, -.4, 3.8, 3), washi);
-                                    c.dot(-1.4, -.6, .9, sumi);
-                                    c.dot(1.4, -.6, .9, sumi);
-                                }});
-}
-
 void webBall(Canvas& c) {
     auto at = c.at(19, 20.5);
     glow(c, 0, 0, 18, washi, .5);

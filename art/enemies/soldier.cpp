@@ -40,6 +40,7 @@ const Kit captainKit{Rank::captain, mix(night, sumi, .3), mix(vermilion, crimson
                      gold,          mix(sumi, night, .3), gold};
 
 struct SpearPose {
+    Frame frame;
     Pose body;
     double length = 120; // shaft above the grip; shorter where it points at the viewer
     double spacing = 26; // between the two hands
@@ -47,7 +48,7 @@ struct SpearPose {
 };
 
 SpearPose poseOf(Frame f) {
-    SpearPose s;
+    SpearPose s{f};
     Pose& p = s.body;
     p.hip = {0, -76};
     p.feet = {{{-30, 0}, {30, 0}}};
@@ -276,7 +277,7 @@ void hat(Canvas& c, const Kit& k, double tilt) {
                 {.fill = gold, .ink = 1, .shadow = 1.6, .rim = 1, .light = washi});
         return;
     }
-    c.shape("-31,4! -16,-6 0,-14 16,-6 31,4! 22,6 0,4 -22,6",
+    c.shape("-34,5! -17,-6 0,-15 17,-6 34,5! 24,7 0,5 -24,7",
             {.fill = k.hat,
              .ink = 1.1,
              .shadow = 3,
@@ -297,7 +298,7 @@ void hat(Canvas& c, const Kit& k, double tilt) {
 }
 
 void head(Canvas& c, const Skeleton& s, const SpearPose& sp, const Kit& k) {
-    auto at = onHead(c, s);
+    auto at = onHead(c, s, 1.1);
     const Pose& p = sp.body;
     c.shape("-11,-10 -12,-22 -8,-31 0,-33 8,-31 12,-22 11,-10 7,-2 0,1 -7,-2",
             {.fill = skin, .ink = 1, .shadow = 2.4, .dark = .3});
@@ -309,6 +310,8 @@ void head(Canvas& c, const Skeleton& s, const SpearPose& sp, const Kit& k) {
     else
         face.scowl = true;
     drawFace(c, face, p.eyes, p.mouth);
+    if (k.rank == Rank::recruit && isHit(sp.frame))
+        c.shape("15,-22 17.5,-16 15,-13 12.5,-16", {.fill = mix(washi, asagi, .5), .ink = .6});
     if (k.rank == Rank::veteran) {
         c.brush("4,-26 8,-18 9,-12", 1, crimson, .8);
         for (double x : {-6.0, -3.0, 0.0, 3.0, 6.0})
@@ -372,7 +375,7 @@ void drawSoldier(Canvas& c, const Kit& k, Frame f) {
     if (f == Frame::move)
         streaks(c, 0, -30, 30, 0, 5, 56);
     if (p.eyes == Eyes::glare) {
-        auto at = onHead(c, s);
+        auto at = onHead(c, s, 1.1);
         angerMark(c, 15, -36, .8);
     }
 }

@@ -193,7 +193,7 @@ void arm(Canvas& c, const Stance& s, int side) {
 
 void head(Canvas& c, const Stance& s) {
     const Vec neck = s.hip + rotated({0, -214}, s.lean);
-    auto at = c.at(neck.x, neck.y, 2.1, s.lean * .5);
+    auto at = c.at(neck.x, neck.y, 2.5, s.lean * .5);
     c.shape("-16,-6 -16,-20 -12,-32 0,-36 12,-32 16,-20 16,-6 10,2 0,4 -10,2",
             {.fill = hide, .ink = 1, .shadow = 2.6, .rim = 1, .dark = .3});
     c.shape("-13,-26 -8,-34 0,-36 8,-34 13,-26 6,-30 0,-31 -6,-30", {.fill = sumi, .ink = .7});

@@ -51,4 +51,17 @@ void angerMark(Canvas& c, double x, double y, double size) {
     c.brush("-4,-1 -1.2,-1.2 -1,-4|1,-4 1.2,-1.2 4,-1|4,1 1.2,1.2 1,4|-1,4 -1.2,1.2 -4,1", 1.6, ink::vermilion);
 }
 
+void fireball(Canvas& c, double x, double y, double size) {
+    auto at = c.at(x, y, size);
+    glow(c, 0, 0, 19, ink::gold, .7);
+    c.shape("0,-17 6,-10 12,-14 11,-4 16,2 10,8 8,15 0,12 -8,15 -10,8 -16,2 -11,-4 -12,-14 -6,-10",
+            {.fill = ink::vermilion, .ink = 1, .line = ink::crimson});
+    c.shape("0,-10 5,-5 9,-1 6,6 0,8 -6,6 -9,-1 -5,-5", {.fill = ink::gold, .ink = 0});
+    c.shape(circle(0, 1, 5.6), {.fill = ink::vermilion, .ink = .9, .inner = [&] {
+                                    c.flat(oval(0, -.4, 3.8, 3), ink::washi);
+                                    c.dot(-1.4, -.6, .9, ink::sumi);
+                                    c.dot(1.4, -.6, .9, ink::sumi);
+                                }});
+}
+
 } // namespace isles::art

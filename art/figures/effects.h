@@ -23,4 +23,7 @@ void spiritFlame(Canvas& c, double x, double y, double size, Colour colour);
 // The red flare of anger around eyes that glow on the wind-up.
 void angerMark(Canvas& c, double x, double y, double size);
 
+// The daruma's ball of fire, a little grinning doll inside the flame; its centre at the point.
+void fireball(Canvas& c, double x, double y, double size);
+
 } // namespace isles::art

@@ -24,22 +24,4 @@ Skeleton solve(const Body& body, const Pose& pose) {
     return s;
 }
 
-Pose blend(const Pose& a, const Pose& b, double t) {
-    auto mixed = [t](double x, double y) { return x + (y - x) * t; };
-    auto mixedVec = [&](Vec x, Vec y) { return Vec{mixed(x.x, y.x), mixed(x.y, y.y)}; };
-    Pose p = t < .5 ? a : b;
-    p.hip = mixedVec(a.hip, b.hip);
-    p.lean = mixed(a.lean, b.lean);
-    p.nod = mixed(a.nod, b.nod);
-    for (int i = 0; i < 2; ++i) {
-        p.feet[i] = mixedVec(a.feet[i], b.feet[i]);
-        p.hands[i] = mixedVec(a.hands[i], b.hands[i]);
-    }
-    p.grip = mixed(a.grip, b.grip);
-    p.reach = mixed(a.reach, b.reach);
-    p.breath = mixed(a.breath, b.breath);
-    p.trail = mixed(a.trail, b.trail);
-    return p;
-}
-
 } // namespace isles::art

@@ -52,7 +52,4 @@ struct Skeleton {
 
 Skeleton solve(const Body& body, const Pose& pose);
 
-// The pose part-way to another, for in-betweens such as the blink.
-Pose blend(const Pose& from, const Pose& to, double t);
-
 } // namespace isles::art

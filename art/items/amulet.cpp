@@ -31,6 +31,8 @@ Finish finishOf(const Item& item) {
              mk == Make::carved,
              mk == Make::gilded || item.rank == Rank::rare,
              mk == Make::blessed};
+    if (f.frayed)
+        f.cord = mix(f.cord, washi, .3);
     if (f.faded) {
         f.body = mix(f.body, washi, .35);
         f.dark = mix(f.dark, washi, .3);
@@ -66,14 +68,17 @@ void cord(Canvas& c, const Finish& f, double y, double spread = 0) {
             c.shape(circle(x, yy, 2.2), {.fill = Paint::radial({{0, washi}, {1, f.cord}}), .ink = .8});
     if (f.knot) { // a bow tied where the cord meets the charm, or high on a string of beads
         auto at = c.at(spread > 0 ? -15 : 0, spread > 0 ? -13 - y : 0);
-        c.shape(circle(0, y - 1, 2.6), {.fill = f.cord, .ink = 1, .shadow = .8});
+        c.shape(circle(0, y - 1, 3.2), {.fill = f.cord, .ink = 1, .shadow = .8});
         for (double s : {-1.0, 1.0}) {
             auto side = c.flip(s);
-            c.shape(oval(3.5, y - 2.5, 2.4, 1.6), {.fill = f.cord, .ink = .8});
+            c.shape(oval(4.5, y - 2.5, 3.2, 2), {.fill = f.cord, .ink = .9});
         }
     }
-    if (f.frayed)
-        c.brush("-13,-17 -16,-15|-13,-16 -15,-19|12,-14 15,-12", .8, f.cord);
+    if (f.frayed) // loose strands where the cord has worn through
+        for (double side : {-1.0, 1.0}) {
+            auto at = c.flip(side);
+            c.brush("12.5,-15 17,-12|12.5,-14 16,-18|13,-15 18,-15.5", 1.2, f.cord);
+        }
 }
 
 void writing(Canvas& c, double x, double y, double scale, Colour colour) {
@@ -121,9 +126,9 @@ void tasselCharm(Canvas& c, const Finish& f) {
 }
 
 void talisman(Canvas& c, const Finish& f) {
-    c.shape("-8,-8! 8,-8! 8,22! -8,22!", bodyLook(f, Paint::textile(Textile::waves, f.dark.withAlpha(.2), .5)));
-    writing(c, 0, 2, .9, sumi);
-    writing(c, 0, 14, .7, mix(vermilion, crimson, .3));
+    c.shape("-8,-8! 8,-8! 8,19.5! -8,19.5!", bodyLook(f, Paint::textile(Textile::waves, f.dark.withAlpha(.2), .5)));
+    writing(c, 0, 1.5, .85, sumi);
+    writing(c, 0, 12.5, .65, mix(vermilion, crimson, .3));
 }
 
 void bead(Canvas& c, const Finish& f, double r) {

@@ -1,5 +1,7 @@
 #include "item.h"
 
+#include "kit/ornament.h"
+
 #include <algorithm>
 #include <array>
 #include <stdexcept>
@@ -267,9 +269,10 @@ void drawArmour(Canvas& c, const Item& item) {
     const Cut& cut = cutOf(item);
     const Finish f = finishOf(item);
     const std::string_view m = item.material.word;
-    const double top = -(cut.length + 21) / 2 - (cut.skirt ? 4 : 0);
+    const bool fin = m == "Dragon" && cut.word == "Plate";
+    const double top = -(cut.length + 21) / 2 - (cut.skirt ? 4 : 0) + (fin ? 3 : 0);
     // Drawn as large as the square allows; wide sleeves need the width.
-    auto grow = c.at(0, 0, cut.sleeves == Sleeves::wide ? 1.02 : 1.16);
+    auto grow = c.at(0, 0, cut.sleeves == Sleeves::wide ? 1.02 : cut.word == "Coat" ? 1.06 : 1.16);
     const Look body{.fill = Paint::down({{0, mix(f.body, f.light, .35)}, {.5, f.body}, {1, mix(f.body, f.dark, .45)}}),
                     .ink = 1.5,
                     .shadow = 2.4,
@@ -277,15 +280,15 @@ void drawArmour(Canvas& c, const Item& item) {
                     .pattern = surfaceOf(f, cut.surface),
                     .inner = [&] { surfaceDetail(c, cut, f, top); },
                     .light = mix(f.light, washi, .3)};
-    if (item.material.word == "Divine" && cut.word == "Robe")
-        c.flat(oval(0, top + cut.length + 20, 22, 5), mix(gold, washi, .4), .8);
-    if (m == "Dragon" && cut.word == "Plate") // the fin rises behind the collar
+    if (m == "Divine" && cut.word == "Robe")
+        glow(c, 0, top + cut.length + 20, 26, mix(gold, washi, .3), .9);
+    if (fin) // the fin rises behind the collar
         c.shape(
-            mirrored(Outline({{0, top - 12},
-                              {2.5, top - 4, true},
-                              {5, top - 8, true},
-                              {6.5, top - 1, true},
-                              {9, top - 4, true},
+            mirrored(Outline({{0, top - 5.5},
+                              {2.5, top - 1, true},
+                              {5, top - 4, true},
+                              {6.5, top, true},
+                              {9, top - 2.5, true},
                               {10, top + 3, true},
                               {0, top + 3}})),
             {.fill = Paint::down({{0, gold}, {1, mix(f.body, gold, .3)}}), .ink = 1.3, .shadow = 1.2, .light = washi});
@@ -293,6 +296,11 @@ void drawArmour(Canvas& c, const Item& item) {
     if (cut.skirt)
         skirt(c, f, top + cut.length + 17);
     c.shape(torso(cut, top), body);
+    if (m == "Divine" && cut.word == "Robe") { // light rising from the hem, in gold
+        const double hem = top + cut.length + 20;
+        auto inside = c.clip(torso(cut, top));
+        c.flat(box(-30, hem - 12, 60, 13), Paint::down({{0, transparent}, {1, gold.withAlpha(.9)}}));
+    }
     if (cut.sash) {
         const double y = top + 20;
         c.shape(Outline({{-cut.waist - .5, y, true},

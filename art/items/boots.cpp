@@ -84,7 +84,8 @@ void sole(Canvas& c, const Finish& f, double x0, double x1, double y, double thi
 }
 
 // A boot with a shaped calf, a heel and a rounded toe; the dark of its opening shows at the top.
-void legBoot(Canvas& c, const Finish& f, double top, double toe, bool plates) {
+void legBoot(Canvas& c, const Finish& f, double top, double toe, bool plates,
+             std::optional<Paint> pattern = std::nullopt) {
     c.shape(Outline({{-10, top, true},
                      {3, top, true},
                      {2.5, top + 10},
@@ -97,7 +98,7 @@ void legBoot(Canvas& c, const Finish& f, double top, double toe, bool plates) {
                      {-12, 12},
                      {-10.5, 4},
                      {-11.5, top + 8}}),
-            bodyLook(f));
+            bodyLook(f, std::move(pattern)));
     if (plates) {
         for (double y = top + 6; y < 6; y += 5)
             c.line(Outline({{-11, y}, {2.5, y}}), 1.1, mix(f.dark, sumi, .3), .8);
@@ -226,7 +227,7 @@ void drawBoots(Canvas& c, const Item& item) {
     const Finish f = finishOf(item);
     // Drawn as large as the square allows; cloud soles reach lower.
     const bool clouds = form == Form::cloudTabi || form == Form::strider;
-    auto lift = c.at(-1, clouds ? -3 : -2, clouds ? 1.04 : 1.14);
+    auto lift = c.at(-1, clouds ? -3 : -1.2, clouds ? 1.04 : 1.14);
     switch (form) {
     case Form::sandal:
     case Form::waraji:
@@ -261,13 +262,16 @@ void drawBoots(Canvas& c, const Item& item) {
                     bodyLook(f));
         break;
     case Form::boot:
-        legBoot(c, f, -22, 17, m == "Steel" || m == "Iron");
+        legBoot(c, f, -22, 17, m == "Steel" || m == "Iron",
+                m == "Dragon" ? std::optional<Paint>(Paint::textile(Textile::scales, f.dark.withAlpha(.55), 1.3))
+                              : std::nullopt);
         sole(c, f, -12, 21, 22, 3, mix(f.dark, sumi, .3));
-        if (m == "Bronze")
+        if (m == "Bronze") // the bronze cap over the toe
             c.shape(Outline({{6, 8}, {17, 11}, {19, 16}, {17, 19, true}, {6, 19, true}}), trimLook(f.light));
-        if (m == "Dragon")
-            c.flat(Outline({{-10, -18}, {2, -18}, {2, 10}, {-10, 10}}),
-                   Paint::textile(Textile::scales, f.dark.withAlpha(.5), .5));
+        else if (m != "Steel" && m != "Iron") { // a strap and buckle at the ankle
+            c.shape(Outline({{-11.5, 0, true}, {3.5, 1, true}, {4, 4, true}, {-11, 3.5, true}}), trimLook(f.edge));
+            c.shape(box(-3, .2, 3.4, 4), {.fill = transparent, .ink = 1.1, .line = gold});
+        }
         break;
     case Form::greave:
         greave(c, f, 17, m == "Dragon");
@@ -276,6 +280,15 @@ void drawBoots(Canvas& c, const Item& item) {
     case Form::sabaton:
         legBoot(c, f, -20, 19, true);
         sole(c, f, -12, 22, 22, 3, mix(f.dark, sumi, .3));
+        for (double x : {5.0, 10.0, 15.0}) // the jointed plates over the foot, each over the next
+            c.shape(Outline({{x - 2.5, 7.5 + (x - 5) * .35},
+                             {x + 2.5, 8.5 + (x - 5) * .35},
+                             {x + 3.5, 19.5, true},
+                             {x - 1.5, 19.5, true}}),
+                    {.fill = Paint::down({{0, mix(f.body, f.light, .45)}, {1, f.body}}),
+                     .ink = 1.1,
+                     .shadow = 1,
+                     .light = washi});
         break;
     case Form::strider:
         legBoot(c, f, -20, 16, false);
@@ -286,8 +299,16 @@ void drawBoots(Canvas& c, const Item& item) {
     if (f.battered) {
         c.brush("-6,-4 -3,0|6,12 9,15", 1.1, mix(f.dark, sumi, .5), .8);
     }
-    if (f.patched)
-        c.shape("-8,2! -2,1.5! -2.5,7! -8,7.5!", {.fill = mix(f.body, ochre, .4), .ink = .9});
+    if (f.patched) { // a square of other cloth sewn on, where this form has most surface
+        const Vec at = form == Form::sandal || form == Form::waraji ? Vec{-12, 6}
+                       : form == Form::geta                         ? Vec{-12, 2}
+                       : form == Form::greave                       ? Vec{-7, -14}
+                       : form == Form::shoe || form == Form::clog   ? Vec{-9, 7}
+                                                                    : Vec{-7, -4};
+        auto patch = c.at(at.x, at.y);
+        c.shape("-4,-4! 4,-4.5! 4.5,4! -4,4.5!", {.fill = mix(f.body, ochre, .5), .ink = 1});
+        c.line("-3,-3 3,-3.4|-3,3.4 3.4,3", .7, washi, .9);
+    }
     if (f.wings)
         for (double dy : {0.0, 4.0})
             c.shape(Outline({{-11, -6 + dy},

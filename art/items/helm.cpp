@@ -205,7 +205,7 @@ void mask(Canvas& c, const Item& item, const Finish& f, bool demon) {
 void hornhelm(Canvas& c, const Item& item, const Finish& f) {
     for (double s : {-1.0, 1.0}) {
         auto side = c.flip(s);
-        c.shape("14,-8 22,-14 25,-24 22,-30! 28,-25 29,-12 19,-2!",
+        c.shape("14,-8 21,-14 24,-22 21,-27! 27,-23 28,-12 19,-2!",
                 {.fill = Paint::down({{0, washi}, {1, mix(washi, ochre, .5)}}), .ink = 1.4, .shadow = 1.6});
     }
     kabuto(c, item, f, 2, false);
@@ -247,7 +247,11 @@ void drawHelm(Canvas& c, const Item& item) {
     const std::string_view s = item.shape;
     const std::string_view m = item.material.word;
     // Caps and hats are shallow, so they are drawn larger to fill the square as well as the tall helms.
-    const double grow = s == "Cap" || s == "Hat" || s == "Skullcap" || s == "Jingasa" ? 1.2 : 1.08;
+    const double grow = s == "Cap" || s == "Skullcap" ? 1.2
+                        : s == "Hat"                  ? 1.1
+                        : s == "Jingasa"              ? 1.04
+                        : s == "Hornhelm"             ? .98
+                                                      : 1.08;
     auto lift = c.at(0, 2, grow);
     if (s == "Cap")
         cap(c, item, f);
@@ -264,7 +268,7 @@ void drawHelm(Canvas& c, const Item& item) {
     else if (s == "Helm")
         openHelm(c, item, f);
     else if (s == "Kabuto")
-        kabuto(c, item, f, m == "Silver" ? 3.2 : 1.4, m == "Dragon");
+        kabuto(c, item, f, m == "Silver" ? 2.6 : 1.4, m == "Dragon");
     else if (s == "Visor")
         visor(c, item, f);
     else if (s == "Warhelm")

@@ -84,8 +84,8 @@ void dents(Canvas& c, const Finish& f, double y) {
         c.dot(3, y, 1.6, mix(f.dark, sumi, .3), .6);
     }
     if (f.patched) {
-        c.shape("4,-14! 11,-13! 10.5,-7! 4.5,-8!", {.fill = mix(f.body, ochre, .35), .ink = .9});
-        c.line("5,-12.5 10,-12|5,-9 9.5,-8.5", .5, washi, .8);
+        c.shape("3,-15! 12,-14! 11.5,-6! 3.5,-7!", {.fill = mix(f.body, ochre, .5), .ink = 1});
+        c.line("4.5,-13.5 10.5,-13|4.5,-8.2 10,-7.6", .7, washi, .9);
     }
 }
 

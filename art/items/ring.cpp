@@ -166,12 +166,22 @@ void drawRing(Canvas& c, const Item& item) {
     const std::string_view s = item.shape, m = item.material.word;
     const double grand = item.grandeur();
     Band b{18 + grand * 2, 11.5, 6, 4.2};
-    auto lift = c.at(0, 4);
+    // Rings are squat, so they are drawn wider than the other pieces to carry the same weight.
+    auto lift = c.at(0, 3, 1.25);
     const Colour setting = item.rank == Rank::rare ? gold : mix(f.body, f.light, .3);
     if (s == "Band") {
-        b.height = 6.5;
-        b.thickness = 3;
+        // Copper's is a thin band, bronze's a flat wide one; silver and gold carry a groove round the middle.
+        b.height = m == "Copper" ? 4.2 : m == "Bronze" ? 8 : 6.5;
+        b.thickness = m == "Copper" ? 2.4 : 3;
         band(c, f, b);
+        if (m == "Silver" || m == "Gold") {
+            Outline groove;
+            for (int d = 15; d <= 165; d += 15) {
+                const Vec p = onEllipse(b.rx - .4, b.ry, b.height * .55, d);
+                groove.knots.push_back({p.x, p.y});
+            }
+            c.line(groove, 1.3, mix(f.dark, sumi, .3), .75);
+        }
         if (m == "Pearl")
             for (int d = 40; d <= 140; d += 25) {
                 const Vec p = onEllipse(b.rx - 1.5, b.ry, b.height * .7, d);
@@ -257,7 +267,7 @@ void drawRing(Canvas& c, const Item& item) {
         throw std::invalid_argument("no ring called " + std::string(s));
     }
     if (f.gem && s != "Ring")
-        stone(c, 0, s == "Seal" ? -26 : s == "Signet" ? -b.ry - 9 : -b.ry - 1, 3.8, f.stone, setting);
+        stone(c, 0, s == "Seal" ? -16.5 : s == "Signet" ? -b.ry - 9 : -b.ry - 1, 3.8, f.stone, setting);
     if (f.blessed)
         sparkle(c, 14, -15, 4, mix(washi, gold, .3));
 }

@@ -146,7 +146,9 @@ void blade(Canvas& c, const Item& item, const Pattern& p) {
     const int chips = mk == Make::chipped || mk == Make::crippled ? 3 : mk == Make::notched ? 2 : 0;
     const Outline shape = bladeOutline(p, chips, mk == Make::notched ? 1.3 : 2);
     const bool bright = mk == Make::polished || mk == Make::tempered || mk == Make::hardened;
-    const Colour body = item.wear() == 2 ? mix(m.body, m.dark, .25) : bright ? mix(m.body, m.light, .25) : m.body;
+    // Worn blades are duller, iron ones darker, bright ones lighter.
+    const double dulled = item.wear() * .12 + (mk == Make::iron ? .3 : 0);
+    const Colour body = bright ? mix(m.body, m.light, .25) : mix(m.body, m.dark, dulled);
     const Vec lit = c.warped({-p.width, -p.length * .3}), dim = c.warped({p.width, -p.length * .3});
     c.shape(shape,
             {.fill = Paint::linear(lit, dim, {{0, mix(body, m.light, .55)}, {.45, body}, {1, mix(body, m.dark, .4)}}),
@@ -154,6 +156,11 @@ void blade(Canvas& c, const Item& item, const Pattern& p) {
              .shadow = 1.1,
              .inner =
                  [&] {
+                     // Two tones: the back catches the light, the edge side falls away from it.
+                     Outline bevel = along(p, 0, .95, .1);
+                     const Outline edgeSide = along(p, 0, .95, 1.4);
+                     bevel.knots.insert(bevel.knots.end(), edgeSide.knots.rbegin(), edgeSide.knots.rend());
+                     c.flat(bevel, m.dark, .22);
                      // The edge is the brightest line; honed and tempered edges shine wider.
                      const double edgeWidth = mk == Make::honed || mk == Make::tempered ? 2.4 : 1.3;
                      c.line(along(p, .02, .93, .82), edgeWidth, mix(m.light, washi, .4), .9);
@@ -297,7 +304,9 @@ void grip(Canvas& c, const Item& item, const Pattern& p) {
 } // namespace
 
 void drawSword(Canvas& c, const Item& item) {
-    const Pattern& p = patternOf(item.shape);
+    Pattern p = patternOf(item.shape);
+    if (item.make == Make::thick)
+        p.width *= 1.35;
     const double total = p.length + p.grip + 3;
     // Later rows are a little larger, so the grandest blades fill the square.
     // The tip's far corner must stay inside the square, so wide and flared blades are drawn a little smaller.

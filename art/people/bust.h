@@ -21,6 +21,9 @@ struct Dress {
 
 void kimonoBust(Canvas& c, const Dress& dress);
 
+// From the neck's foot up to the centre of the head.
+constexpr double headRise = 36;
+
 // A figure's pictures are all cut from one drawing: head and bust drawn about the neck.
 struct Figure {
     std::function<void(Canvas&)> behind; // hair and whatever hangs behind the shoulders
@@ -28,7 +31,6 @@ struct Figure {
     std::function<void(Canvas&)> head;   // the bare head, turned as the figure turns it
     std::function<void(Canvas&, Mood)> face;
     std::function<void(Canvas&)> front; // hair over the brow and what is worn on the head
-    double headRise = 44;               // from the neck's foot up to the centre of the head
 };
 
 // The figure with its neck at (x, y), scaled; a face of the mood unless it is left for an overlay.

@@ -76,8 +76,24 @@ void mouth(Canvas& c, const FaceStyle& f, Mood mood) {
 
 } // namespace
 
+namespace {
+
+Outline faceOutline(const FaceStyle& f) {
+    const double j = f.jaw;
+    return mirrored(
+        Outline({{0, -28}, {12, -26}, {19.5, -16}, {20 * j, -4}, {17.5 * j, 10}, {10 * j, 21 + (j - 1) * 4}, {0, 26}}));
+}
+
+} // namespace
+
+void castShadow(Canvas& c, const FaceStyle& f, const Outline& caster) {
+    auto onFace = c.clip(faceOutline(f));
+    auto down = c.place(1.5, 3);
+    c.flat(caster, mix(f.skin, shade, .5), .45);
+}
+
 void headSkin(Canvas& c, const FaceStyle& f) {
-    const Look flesh{.fill = f.skin, .ink = 1.2, .shadow = 4, .rim = 1, .line = skinLine, .light = washi, .dark = .22};
+    const Look flesh{.fill = f.skin, .ink = 1.2, .shadow = 5, .rim = 1.2, .line = skinLine, .light = washi, .dark = .3};
     c.shape("-7,18! 7,18! 8,40! -8,40!", flesh);
     for (double s : {-1.0, 1.0}) {
         auto side = c.flip(s);

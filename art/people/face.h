@@ -26,6 +26,9 @@ struct FaceStyle {
 // The bare head: face, ears and neck, lit from the upper left.
 void headSkin(Canvas& c, const FaceStyle& face);
 
+// The shadow that hair or a band over the brow casts down on the face below it.
+void castShadow(Canvas& c, const FaceStyle& face, const Outline& caster);
+
 // Eyes, brows, nose and mouth for the mood.
 void features(Canvas& c, const FaceStyle& face, Mood mood);
 

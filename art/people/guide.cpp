@@ -12,7 +12,7 @@ Figure guide() {
     Figure f;
     const Colour hairColour = mix(night, indigo, .35);
     f.behind = [=](Canvas& c) {
-        auto head = c.place(0, -44);
+        auto head = c.place(0, -headRise);
         hair(c, mirrored("0,-34 17,-32 26,-18 27,2 26,16! 16,20 0,18"), hairColour, "-16,-24 -22,4|16,-24 22,4");
     };
     f.body = [](Canvas& c) {
@@ -20,7 +20,7 @@ Figure guide() {
                        .robeColour = ink::pine,
                        .collar = washi,
                        .under = gold,
-                       .width = 56});
+                       .width = 64});
         // The scarf, wound once round the neck with its end flying out behind.
         c.shape("-26,-2 -10,-8 12,-8 28,-2 26,10 8,14 -10,14 -26,10",
                 {.fill = gold, .ink = 1.2, .shadow = 4, .rim = 1, .light = washi});
@@ -41,10 +41,11 @@ Figure guide() {
                  m);
     };
     f.front = [=](Canvas& c) {
-        hair(c,
-             "-24,0! -25,-18 -14,-32 4,-34 20,-28 26,-14 25,0! 20,-10! 16,-4 12,-14! 6,-8 2,-16! -4,-8 -8,-16! -14,-6 "
-             "-18,-14!",
-             hairColour, "-16,-26 -14,-12|0,-30 0,-14|14,-28 16,-12");
+        const Outline fringe =
+            "-24,0! -25,-18 -14,-32 4,-34 20,-28 26,-14 25,0! 20,-10! 16,-4 12,-14! 6,-8 2,-16! -4,-8 -8,-16! -14,-6 "
+            "-18,-14!";
+        castShadow(c, {.jaw = .92}, fringe);
+        hair(c, fringe, hairColour, "-16,-26 -14,-12|0,-30 0,-14|14,-28 16,-12");
         // The fox mask, tilted up on the left of her head.
         auto mask = c.at(-20, -30, 1, -24);
         c.shape(
@@ -58,7 +59,7 @@ Figure guide() {
 
 // The guide stands to the right above the dialogue box, rising from behind it.
 void addGuide(Registry::Family& f) {
-    f.add("tutorialGuide.png", {480, 320}, [](Canvas& c) { drawFigure(c, guide(), 372, 206, 1.9, Mood::happy); });
+    f.add("tutorialGuide.png", {480, 320}, [](Canvas& c) { drawFigure(c, guide(), 372, 212, 1.8, Mood::happy); });
 }
 
 } // namespace isles::art

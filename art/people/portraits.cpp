@@ -16,8 +16,17 @@ void icon(Canvas& c, const Figure& f, Colour tile) {
     drawFigure(c, f, 22.5, 54, .64, Mood::calm);
 }
 
-void big(Canvas& c, const Figure& f) {
-    drawFigure(c, f, 80, 108, 1.35, Mood::resolute);
+// The inventory page's portrait, framed in a gold ring on the page's paper.
+void big(Canvas& c, const Figure& f, Colour tile) {
+    c.dot(81, 82, 77, sumi, .35);
+    c.shape(circle(80, 80, 76, 20), {.fill = Paint::radial({{0, mix(tile, washi, .45)}, {1, tile}}), .ink = 0});
+    {
+        auto inside = c.clip(circle(80, 80, 75, 20));
+        drawFigure(c, f, 80, 112, 1.3, Mood::resolute);
+    }
+    c.ring(80, 80, 75, 3.4, gold);
+    c.ring(80, 80, 77, .9, sumi);
+    c.ring(80, 80, 73.2, .7, sumi);
 }
 
 void roundPortrait(Canvas& c, const Figure& f, Colour tile) {
@@ -47,11 +56,9 @@ void card(Canvas& c, const Figure& f, Colour tile) {
 
 // The hero's outline on the inventory page: the helm's slot on the head, the armour's on the chest, the
 // boots' at the feet, the amulet and the ring by the left hand and the sword in the right.
-void bodyOutline(Canvas& c) {
+void bodyOutline(Canvas& c, const Figure& f) {
     const Colour line = mix(sumi, bark, .3);
     auto faint = c.layer(.5);
-    c.shape(mirrored(Outline({{0, 42}, {9, 44}, {14, 56}, {12, 68}, {6, 74}, {0, 76}})),
-            {.fill = mix(washi, ochre, .35), .ink = 1.2, .line = line});
     c.shape(mirrored(Outline({{0, 76},
                               {8, 77},
                               {22, 82, true},
@@ -73,18 +80,26 @@ void bodyOutline(Canvas& c) {
                 {.fill = mix(washi, ochre, .3), .ink = 1.1, .line = line});
     }
     c.brush("0,80 -3,100 0,124|-12,92 12,92|-18,130 18,130", 1, line, .6);
+    // The hero's own head, so that the outline is theirs.
+    auto head = c.place(0, 60, .5);
+    if (f.behind) {
+        auto up = c.place(0, headRise);
+        f.behind(c);
+    }
+    f.head(c);
+    f.front(c);
 }
 
 } // namespace
 
 void addHeroPictures(Registry::Family& f, const std::string& n, const Figure& figure, Colour tile) {
     f.add("profileIcon" + n + ".png", {45, 47}, [=](Canvas& c) { icon(c, figure, tile); })
-        .add("mainChar" + n + "Big.png", {160, 160}, [=](Canvas& c) { big(c, figure); })
+        .add("mainChar" + n + "Big.png", {160, 160}, [=](Canvas& c) { big(c, figure, tile); })
         .add("mainCharProfile" + n + ".png", {60, 60}, [=](Canvas& c) { roundPortrait(c, figure, tile); })
         .add("choosePlayer" + n + ".png", {176, 233}, [=](Canvas& c) { card(c, figure, tile); })
-        .add("bodyIcon" + n + ".png", {480, 320}, [](Canvas& c) {
+        .add("bodyIcon" + n + ".png", {480, 320}, [=](Canvas& c) {
             auto at = c.place(375, 0);
-            bodyOutline(c);
+            bodyOutline(c, figure);
         });
 }
 

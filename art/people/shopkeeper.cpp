@@ -5,7 +5,7 @@ namespace isles::art {
 namespace {
 
 // Left of the shop's buttons and above its dialogue box, which covers the figure's waist.
-constexpr double neckX = 250, neckY = 214, scale = 2.1;
+constexpr double neckX = 250, neckY = 224, scale = 2;
 
 } // namespace
 

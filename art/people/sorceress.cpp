@@ -13,7 +13,7 @@ Figure sorceress() {
     Figure f;
     const Colour hairColour = mix(night, wisteria, .3);
     f.behind = [=](Canvas& c) {
-        auto head = c.place(0, -44);
+        auto head = c.place(0, -headRise);
         hair(c, mirrored("0,-36 18,-34 27,-20 29,0 32,40 36,80 40,118! 22,110 20,60 18,20 0,16"), hairColour,
              "-20,-20 -26,30 -32,100|20,-20 26,30 32,100|-12,-28 -18,10|12,-28 18,10");
         for (auto [x, y] : {std::pair{-84.0, 10.0}, {78.0, -30.0}, {96.0, 40.0}}) {
@@ -35,6 +35,11 @@ Figure sorceress() {
     };
     f.head = [](Canvas& c) { headSkin(c, {.skin = mix(skin, washi, .3), .jaw = .9}); };
     f.face = [](Canvas& c, Mood m) {
+        // Violet paint on the lids, swept out past the corners of her eyes.
+        for (double side : {-1.0, 1.0}) {
+            auto flip = c.flip(side);
+            c.brush("5,-4 10,-5.6 16,-5", 3.2, wisteria, m == Mood::happy ? .35 : .55, .6);
+        }
         features(c,
                  {.iris = wisteria,
                   .lips = crimson,

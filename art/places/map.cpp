@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 namespace isles::art {
 namespace {
@@ -116,10 +117,10 @@ void decorate(Canvas& c, int isle, Dice& dice) {
                 tinyHouse(c, p.x, p.y, .9, mix(indigo, night, .3));
         break;
     case Ground::town:
-        for (Vec p : freeSpots(isle, dice, 12, .2)) {
-            tinyHouse(c, p.x, p.y, dice.uniform(.8, 1), dice.chance(.3) ? crimson : mix(indigo, night, .4));
+        for (Vec p : freeSpots(isle, dice, 15, .2)) {
+            tinyHouse(c, p.x, p.y, dice.uniform(1.2, 1.45), dice.chance(.3) ? crimson : mix(indigo, night, .4));
             if (dice.chance(.3))
-                c.dot(p.x + 6, p.y - 3, 1.4, vermilion);
+                paperLantern(c, p.x + 9, p.y - 9, 1.6, vermilion);
         }
         break;
     case Ground::forest:
@@ -136,8 +137,18 @@ void decorate(Canvas& c, int isle, Dice& dice) {
                 peak(c, p.x, p.y, 10, 12, mix(wisteria, night, .3), false);
         for (int k = 0; k < 40; ++k) {
             const double x = dice.uniform(0, 480), y = dice.uniform(0, 320);
-            c.line(Strokes(Outline({{x, y}, {x - 4, y + 12}})), .8, mix(washi, asagi, .4), .5);
+            c.line(Strokes(Outline({{x, y}, {x - 4, y + 12}})), 1.1, mix(washi, asagi, .4), .65);
         }
+        // Thunderheads over the isle's far corners, one lit from within.
+        for (auto [x, y, w] : {std::tuple{420.0, 40.0, 70.0}, {40.0, 262.0, 60.0}}) {
+            for (int k = 0; k < 7; ++k) {
+                const double px = x + (k - 3) * w / 7, py = y + dice.uniform(-6, 6), r = w * dice.uniform(.16, .24);
+                c.dot(px, py, r, mix(night, wisteria, .3), .9);
+                c.dot(px - r * .2, py - r * .3, r * .7, mix(wisteria, washi, .2), .5);
+            }
+            c.flat(oval(x, y + w * .12, w * .55, w * .1), mix(night, indigo, .3), .8);
+        }
+        c.line("420,56 412,72 422,74 410,96", 2, mix(washi, gold, .3));
         break;
     case Ground::peaks:
         for (Vec p : freeSpots(isle, dice, 20, .3))
@@ -196,7 +207,15 @@ void seaMap(Canvas& c, int isle) {
     const IsleLook& l = lookOf(isle);
     c.fillAll(Paint::down({{0, mix(l.deep, l.shallow, .35)}, {1, l.deep}}));
     c.fillAll(Paint::textile(Textile::waves, mix(l.deep, washi, .18), 2.4), .5);
-    ripples(c, dice, 0, 510, 0, 338, mix(l.shallow, washi, .5), mix(l.deep, sumi, .3), 16);
+    // Seen from above, the swell runs in even rows of little crests.
+    for (double y = 6; y < 338; y += 13)
+        for (double x = -dice.uniform(0, 30); x < 510; x += dice.uniform(38, 64)) {
+            const double w = dice.uniform(10, 18);
+            c.brush(
+                Strokes(Outline(
+                    {{x, y}, {x + w * .5, y - 2.4}, {x + w, y - 3.4, true}, {x + w * 1.3, y - 1}, {x + w * 1.8, y}})),
+                1.3, dice.chance(.6) ? mix(l.shallow, washi, .5) : mix(l.deep, sumi, .3), .8, .5);
+        }
 }
 
 // One dungeon on the map: a little keep on a stone base, its stars at its foot.

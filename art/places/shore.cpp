@@ -90,10 +90,12 @@ void beachAndRoad(Canvas& c, Dice& dice) {
 
 void bluff(Canvas& c, Dice& dice) {
     const Colour stone = mix(wisteria, asagi, .4);
-    c.shape("430,240! 446,196 480,170 520,160 580,150! 580,240!",
+    c.shape("424,244! 436,214! 446,200! 462,190! 470,178! 488,172! 500,160! 520,158! 540,148! 580,146! 580,244!",
             {.fill = Paint::down({{0, stone}, {1, mix(stone, night, .45)}}), .ink = 1.1, .shadow = 6, .inner = [&] {
                  c.brush("470,176 476,206 470,236|510,166 520,200 514,236|548,158 556,196", 1.2, mix(stone, night, .5));
-                 c.flat("446,196! 480,170 520,160 580,150! 580,162! 520,172 480,182 452,204!", moss);
+                 c.flat("446,200! 462,190! 470,178! 488,172! 500,160! 520,158! 540,148! 580,146! 580,158! 540,160! "
+                        "520,170! 500,172! 488,184! 470,190! 462,200! 450,210!",
+                        moss);
              }});
     for (int k = 0; k < 18; ++k)
         grass(c, dice, dice.uniform(440, 568), dice.uniform(228, 244), 12, mix(ink::pine, moss, .3));
@@ -103,6 +105,17 @@ void bluff(Canvas& c, Dice& dice) {
     torii(c, 388, 256, .34, {haze, .3});
     rock(c, 412, 266, 1.2, stone);
     stoneLantern(c, 352, 272, .7, stone, .3);
+}
+
+// A fishing boat drawn up on the sand, its nets drying over the gunwale.
+void beachedBoat(Canvas& c) {
+    auto at = c.at(84, 312, 1, -6);
+    c.shape("-58,-14! 52,-16! 44,0 20,8 -34,8 -52,-2",
+            {.fill = mix(bark, ochre, .2), .ink = 1.2, .shadow = 5, .rim = 1.2, .inner = [&] {
+                 c.brush("-54,-8 0,-10 48,-12", 2, mix(ochre, washi, .3));
+             }});
+    c.brush("-30,-14 -26,-2 -18,4|-20,-15 -14,-4 -6,2|-10,-15 -4,-4 4,2", 1, mix(washi, ochre, .4), .8);
+    c.flat(oval(0, 12, 56, 4), mix(bark, ochre, .4), .35);
 }
 
 void nearPine(Canvas& c, Dice& dice) {
@@ -133,6 +146,7 @@ void shoreRoad(Canvas& c) {
     sea(c, dice);
     beachAndRoad(c, dice);
     bluff(c, dice);
+    beachedBoat(c);
     nearPine(c, dice);
 }
 

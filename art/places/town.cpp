@@ -224,8 +224,44 @@ void blossom(Canvas& c, Dice& dice, double x, double y, double s) {
         c.dot(dice.uniform(-30, 30), dice.uniform(-20, 4), .9, mix(washi, peach, .3));
 }
 
+// A tea bench under a red parasol by the street, and the smith's barrels and his fence across the way.
+void streetLife(Canvas& c) {
+    const Colour wood = mix(bark, ochre, .3);
+    c.shape("282,236! 318,236! 318,240! 282,240!", {.fill = vermilion, .ink = .8, .shadow = 1.5});
+    c.shape("284,240! 287,240! 287,250! 284,250!", {.fill = wood, .ink = .6});
+    c.shape("313,240! 316,240! 316,250! 313,250!", {.fill = wood, .ink = .6});
+    c.line("300,238 300,196", 1.4, mix(bark, sumi, .3));
+    c.shape("276,206! 288,194 300,190 312,194 324,206! 300,202!",
+            {.fill = mix(vermilion, crimson, .2),
+             .ink = 1,
+             .shadow = 3,
+             .rim = 1,
+             .inner =
+                 [&] {
+                     c.line("300,190 276,206|300,190 288,204|300,190 312,204|300,190 324,206", .6,
+                            mix(crimson, sumi, .3), .7);
+                 },
+             .light = gold});
+    for (double x = 88; x < 160; x += 12) {
+        const double y = 236 - (x - 88) * .33;
+        c.shape(box(x, y - 14, 3, 15), {.fill = wood, .ink = .6});
+    }
+    c.line("88,226 160,202|88,232 160,208", 1.6, wood);
+    for (auto [x, y] : {std::pair{96.0, 250.0}, {110.0, 246.0}}) {
+        c.shape(
+            Outline(
+                {{x - 6, y}, {x - 7, y - 8}, {x - 6, y - 16, true}, {x + 6, y - 16, true}, {x + 7, y - 8}, {x + 6, y}}),
+            {.fill = wood, .ink = .9, .shadow = 2.5, .inner = [&] {
+                 c.line(Strokes(std::vector<Outline>{Outline({{x - 8, y - 4}, {x + 8, y - 4}}),
+                                                     Outline({{x - 8, y - 12}, {x + 8, y - 12}})}),
+                        1.2, mix(steel, night, .4));
+             }});
+        c.flat(oval(x, y - 16, 6, 1.6), mix(bark, sumi, .4));
+    }
+}
+
 void foreground(Canvas& c, Dice& dice) {
-    blossom(c, dice, 350, 228, 1.5);
+    blossom(c, dice, 196, 232, 1.3);
     stoneLantern(c, 176, 262, .9, mix(wisteria, asagi, .45), .6);
     stoneLantern(c, 318, 252, .75, mix(wisteria, asagi, .45), .6);
     for (int k = 0; k < 26; ++k) {
@@ -235,7 +271,17 @@ void foreground(Canvas& c, Dice& dice) {
     rock(c, 140, 292, 1.2, mix(wisteria, asagi, .4));
     for (int k = 0; k < 10; ++k)
         grass(c, dice, 330 + k * 5, 242 + dice.uniform(0, 10), 12, mix(ink::pine, moss, .3));
-    pineTree(c, dice, 486, 246, 1.9, {haze, 0}, -1);
+    // A pine at the right edge leans over the water, its boughs in tufts of the same size as the rest of the town's.
+    const Colour trunk = mix(bark, night, .35);
+    c.brush("488,252 482,206 474,168 480,128 472,96 464,78", 12, trunk, 1, .05);
+    c.brush("476,170 452,160 426,152|478,130 458,116 440,110|474,100 488,86 500,80", 4, trunk, 1, .1);
+    for (auto [x, y, w] : {std::tuple{424.0, 148.0, 24.0},
+                           {446.0, 108.0, 22.0},
+                           {466.0, 76.0, 24.0},
+                           {456.0, 140.0, 18.0},
+                           {488.0, 112.0, 18.0},
+                           {494.0, 74.0, 16.0}})
+        needles(c, dice, x, y, w, {haze, 0});
 }
 
 void townScene(Canvas& c) {
@@ -248,6 +294,7 @@ void townScene(Canvas& c) {
     hut(c, dice);
     shop(c);
     smithy(c, dice);
+    streetLife(c);
     pier(c);
     foreground(c, dice);
 }

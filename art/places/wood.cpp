@@ -84,8 +84,9 @@ void woodDepths(Canvas& c, Dice& dice) {
                 continue;
             trunk(c, dice, x, foot, w * dice.uniform(.8, 1.2), air);
         }
-        for (int k = 0; k < 5; ++k)
-            needles(c, dice, dice.uniform(0, 568), dice.uniform(10, 80), w * 3, air.further(.05));
+        if (fade < .5)
+            for (int k = 0; k < 5; ++k)
+                needles(c, dice, dice.uniform(0, 568), dice.uniform(10, 60), w * 3, air.further(.05));
         for (int k = 0; k < n; ++k)
             if (const double x = dice.uniform(0, 568); std::abs(x - 300) > 50)
                 shrub(c, dice, x, foot + 2, w * 2.2, air);

@@ -108,17 +108,23 @@ void swordHand(Canvas& c, double forearmAngle, double size) {
                  .light = gold});
         c.shape("-15,-8! 15,-8! 15,-2! -15,-2!", {.fill = gold, .ink = 1, .rim = .8, .light = washi});
     }
-    // The back of the hand, then four fingers wrapped round the grip, then the thumb across them.
-    c.shape("4,6 14,4 22,12 24,30 18,42 6,44 -2,34 -4,18", flesh);
+    // The back of the hand, then four fingers curled round the grip, smaller towards the little one, then the
+    // thumb laid across them.
+    c.shape("4,5 14,3 23,11 25,29 19,42 7,45 -1,36 -3,18", flesh);
+    c.brush("10,10 18,26|7,14 12,34", 1, mix(skin, bark, .35), .5);
+    constexpr double widths[] = {9.2, 8.8, 8.2, 7.2}, reach[] = {13, 12.6, 11.6, 10};
+    double y = 5;
     for (int k = 0; k < 4; ++k) {
-        const double y = 6 + k * 8.2;
-        c.shape(Outline({{2, y}, {-9, y - .5}, {-12.5, y + 3.5}, {-10, y + 7.8}, {2, y + 8}}),
-                {.fill = skin, .ink = 1.1, .shadow = 2.2, .rim = .9, .line = skinLine, .light = washi, .dark = .3});
-        c.brush(Strokes(Outline({{-9.5, y + 1.5}, {-11, y + 4}})), .9, skinLine, .8);
+        const double w = widths[k], r = reach[k];
+        c.shape(Outline({{3, y}, {-r * .6, y - .6}, {-r, y + w * .4}, {-r * .8, y + w * .95}, {3, y + w}}),
+                {.fill = skin, .ink = 1.1, .shadow = 2.4, .rim = .9, .line = skinLine, .light = washi, .dark = .3});
+        c.brush(Strokes(Outline({{-r * .5, y + w * .2}, {-r * .62, y + w * .5}, {-r * .5, y + w * .8}})), .9, skinLine,
+                .7);
+        c.dot(2.5, y + w * .5, 1.3, mix(skin, washi, .5), .8);
+        y += w * .92;
     }
-    c.shape("6,8 -2,2 -10,-2 -15,0 -14,4 -6,8 4,16", flesh);
-    c.brush("-12,0 -13.5,2.4", .8, skinLine, .8);
-    c.brush("12,14 16,24|8,30 14,36", .9, skinLine, .5);
+    c.shape("7,8 -2,1 -11,-3 -16,-1 -15,4 -7,8 4,16", flesh);
+    c.shape("-15.5,-.5 -12.5,-2.5 -10.5,-.5 -13,2.5", {.fill = mix(skin, washi, .55), .ink = .5, .line = skinLine});
 }
 
 void sweep(Canvas& c, const Strokes& path, double width, double opacity) {

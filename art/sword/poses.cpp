@@ -37,22 +37,31 @@ void lash(Canvas& c) {
     hold(c, 50, 214, 76, 20, .58);
 }
 
-void glint(Canvas& c) {
-    glow(c, 126, 30, 26, washi, .9);
-    c.flat(polygon({{126, 8}, {129, 27}, {148, 30}, {129, 33}, {126, 52}, {123, 33}, {104, 30}, {123, 27}}), washi);
+// The flash at the point of the thrust.
+void glint(Canvas& c, double x, double y) {
+    glow(c, x, y, 26, washi, .9);
+    c.flat(polygon({{x, y - 22},
+                    {x + 3, y - 3},
+                    {x + 22, y},
+                    {x + 3, y + 3},
+                    {x, y + 22},
+                    {x - 3, y + 3},
+                    {x - 22, y},
+                    {x - 3, y - 3}}),
+           washi);
 }
 
 // A thrust straight ahead: the blade foreshortened and the air streaming past it.
 void thrust(Canvas& c) {
     std::vector<Outline> streaks;
-    for (double x : {70.0, 96.0, 146.0, 172.0})
-        streaks.push_back(Outline({{x, 40 + std::abs(x - 121) * .8}, {x + (x - 121) * .15, 150}}));
+    for (double x : {80.0, 104.0, 178.0, 202.0})
+        streaks.push_back(Outline({{x, 50 + std::abs(x - 141) * .8}, {x + (x - 141) * .15, 170}}));
     c.brush(Strokes(streaks), 3, mix(ghost, washi, .4), .8, .3);
-    glint(c);
     {
         auto at = c.placeScaled(0, 0, 1, .78);
-        hold(c, 128, 318, 4, -30, .66);
+        hold(c, 128, 330, 3, -30, .85);
     }
+    glint(c, 146, 60);
 }
 
 // The block: the blade lies flat across its box, 290 long and centred 60 points left of the hand, edge up.
@@ -64,9 +73,11 @@ void block(Canvas& c) {
 struct StrikeFrame {
     double x, y, blade, arc;
 };
+// The strike swings from low on the right, as the hand rests, so its arm keeps clear of the foe.
+constexpr double strikeSize = .84;
 constexpr StrikeFrame strikeFrames[] = {
-    {360, 300, -20, 0},    {350, 350, -62, .35}, {336, 410, -108, .65},
-    {322, 470, -146, .85}, {318, 520, -172, 1},  {324, 540, -186, .6},
+    {430, 340, -20, 0},    {424, 380, -62, .35}, {416, 424, -108, .65},
+    {408, 468, -146, .85}, {404, 506, -172, 1},  {408, 520, -186, .6},
 };
 
 void strike(Canvas& c, int frame) {
@@ -76,14 +87,14 @@ void strike(Canvas& c, int frame) {
         Outline path;
         const double start = strikeFrames[0].blade, span = f.blade - start;
         for (int k = 0; k <= 10; ++k) {
-            const double t = k / 10.0, a = (start + span * t) * M_PI / 180, r = 290 * .92;
+            const double t = k / 10.0, a = (start + span * t) * M_PI / 180, r = 290 * strikeSize;
             const double cx = strikeFrames[0].x + (f.x - strikeFrames[0].x) * t,
                          cy = strikeFrames[0].y + (f.y - strikeFrames[0].y) * t;
             path.knots.push_back({cx + std::sin(a) * r, cy - std::cos(a) * r});
         }
-        sweep(c, Strokes(path), 40 * f.arc, frame == 5 ? .45 : .85);
+        sweep(c, Strokes(path), 34 * f.arc, frame == 5 ? .45 : .85);
     }
-    hold(c, f.x, f.y, f.blade, -40, .92, 290);
+    hold(c, f.x, f.y, f.blade, -40, strikeSize, 290);
 }
 
 } // namespace

@@ -18,9 +18,10 @@ constexpr Size frameSize{149, 21};
 /// The frames reach left of their bars, over the numbers.
 constexpr double frameLead = 45;
 constexpr Size itemSize{50, 50};
-constexpr double firstItemX = 160;
+// Between the travel bar's Player Stat button and its run gold, which both stand at the top left.
+constexpr double firstItemX = 78;
 constexpr double itemY = 30;
-constexpr double itemSpacing = 55;
+constexpr double itemSpacing = 50;
 constexpr double usedUpAlpha = 0.5;
 
 constexpr std::array itemImages{"images/potion.png", "images/staminaPotion.png", "images/bomb.png"};
@@ -56,6 +57,9 @@ void BattleHud::buildBars() {
     bar(staminaBarLeft, {240, 200, 40}, staminaBarBack, staminaBar, staminaText);
     staminaFrame = framed("images/staminaFrame.png", staminaBarLeft);
     staminaFrameRed = framed("images/staminaFrameRed.png", staminaBarLeft).setAlpha(0);
+    // The numbers sit on the frames' dark plates.
+    hpText.toFront();
+    staminaText.toFront();
 }
 
 void BattleHud::buildItemButtons() {

@@ -1,18 +1,21 @@
 #pragma once
 
-#include "battle/effect_layers.h"
+#include "battle/battle.h"
+#include "battle/enemy_driver.h"
+#include "battle/fight_ending.h"
 #include "engine/engine.h"
 #include "engine/platform.h"
 #include "engine/scope.h"
+#include "game/run_roads.h"
 #include "profile/progress.h"
 #include "town/inventory_page.h"
 #include "ui/music.h"
 #include "ui/page.h"
 #include "ui/sound_bank.h"
 #include "ui/toast.h"
+#include "world/loot_rules.h"
+#include "world/travel.h"
 #include "world/world_screens.h"
-
-#include <optional>
 
 namespace isles {
 
@@ -25,10 +28,12 @@ public:
     const Progress& progress() const { return saved; }
     /// `currentPage`.
     Page page() const { return currentPage; }
+    /// `currentDungeon`, as the fight sees it: "0" outside a run.
+    std::string currentDungeon() const;
 
 private:
-    /// `setupInventoryPage` over the town; `currentPage` is set by the opener.
-    void setupInventoryPage(InventoryMode mode);
+    /// `setupInventoryPage` in `owner`'s Scope, giving the page's group; `currentPage` is set by the opener.
+    Node setupInventoryPage(Scope& owner, InventoryOpening opening);
 
     Platform& platform;
     Scope scope;
@@ -38,10 +43,16 @@ private:
     SoundBank sounds;
     Music music;
     Page currentPage = Page::free;
-    /// The battle's effect layers and loading overlay, made on the road into the first town.
-    std::optional<EffectLayers> layers;
+    Toast toast{scope};
+    FightEnding fightEnding{scope};
+    EnemyBehaviour enemies;
+    LootModifiers lootModifiers;
+    AlliesInBattle alliesInBattle{scope, saved.allies, battle};
+    RunRoads roads{world, alliesInBattle, toast,
+                   [this](Scope& run, Node sceneGroup) { return setupInventoryPage(run, {.sceneGroup = sceneGroup}); }};
+    Travel travel;
+    Battle battle;
     WorldScreens world;
-    Toast toast;
     Open<InventoryPage> inventory;
 };
 

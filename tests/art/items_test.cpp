@@ -6,6 +6,8 @@
 
 #include <cairo.h>
 
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -19,9 +21,31 @@ std::string pixelsOf(const Subject& s) {
     return {reinterpret_cast<const char*>(cairo_image_surface_get_data(surface.surface)), bytes};
 }
 
-TEST(ItemPictures, NoTwoItemsLookTheSame) {
+// Pixels along the picture's outermost edge that are more than half covered.
+int solidEdgePixels(const Subject& s) {
+    Surface surface = render(s, 2);
+    const int w = cairo_image_surface_get_width(surface.surface), h = cairo_image_surface_get_height(surface.surface);
+    const int stride = cairo_image_surface_get_stride(surface.surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface.surface);
+    int solid = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (x == 0 || y == 0 || x == w - 1 || y == h - 1) {
+                std::uint32_t pixel;
+                std::memcpy(&pixel, data + y * stride + 4 * x, 4);
+                solid += (pixel >> 24) > 128;
+            }
+    return solid;
+}
+
+Registry everything() {
     Registry r;
     addAllFamilies(r);
+    return r;
+}
+
+TEST(ItemPictures, NoTwoItemsLookTheSame) {
+    const Registry r = everything();
     const auto items = r.ofFamily("items");
     ASSERT_EQ(items.size(), 6u * 121 * 3);
     std::map<std::string, std::string> seen;
@@ -29,6 +53,14 @@ TEST(ItemPictures, NoTwoItemsLookTheSame) {
         auto [at, fresh] = seen.emplace(pixelsOf(*s), s->file);
         EXPECT_TRUE(fresh) << s->file << " is drawn exactly like " << at->second;
     }
+}
+
+TEST(ItemPictures, NoItemIsCutByTheEdgeOfItsSquare) {
+    // A blade's tip or a brim may touch the edge with its ink; a cut shape leaves a long run of solid edge.
+    constexpr int touch = 16;
+    const Registry r = everything();
+    for (const Subject* s : r.ofFamily("items"))
+        EXPECT_LE(solidEdgePixels(*s), touch) << s->file;
 }
 
 TEST(ItemPictures, ReadTheMakeMaterialAndShapeFromTheName) {
