@@ -31,7 +31,21 @@ Game::Game(Engine& engine, Platform& host)
     allies.linkTown(world.links.pages);
     screenFrame = scope.own(scope.stage().addImage("images/frame.png", {600, 600}, stageCentre)).keepInFront();
     world.links.startTravel = [this](DungeonCode dungeon) { travel.startTravel(dungeon); };
+    world.links.pages.setupInventoryPage = [this] {
+        const TownScene& town = *world.town();
+        setupInventoryPage(scope, {.sceneGroup = town.sceneGroup(), .townHUD = town.counters().townHUD});
+    };
     world.setupMenu();
+}
+
+Node Game::setupInventoryPage(Scope& owner, InventoryOpening opening) {
+    const Callback updateVitalBars = [this] {
+        battle.updateHPBar();
+        battle.updateStaminaBar();
+    };
+    inventory = owner.open<InventoryPage>(
+        TownServices{currentPage, sounds, platform.console, saved, updateVitalBars, toast}, std::move(opening));
+    return inventory->inventoryGroup;
 }
 
 std::string Game::currentDungeon() const {

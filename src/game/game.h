@@ -9,9 +9,11 @@
 #include "game/ally_screens.h"
 #include "game/run_roads.h"
 #include "profile/progress.h"
+#include "town/inventory_page.h"
 #include "ui/music.h"
 #include "ui/page.h"
 #include "ui/sound_bank.h"
+#include "ui/toast.h"
 #include "world/loot_rules.h"
 #include "world/travel.h"
 #include "world/world_screens.h"
@@ -31,6 +33,9 @@ public:
     std::string currentDungeon() const;
 
 private:
+    /// `setupInventoryPage` in `owner`'s Scope, giving the page's group; `currentPage` is set by the opener.
+    Node setupInventoryPage(Scope& owner, InventoryOpening opening);
+
     Platform& platform;
     Scope scope;
     Progress saved;
@@ -39,16 +44,19 @@ private:
     SoundBank sounds;
     Music music;
     Page currentPage = Page::free;
+    Toast toast{scope};
     FightEnding fightEnding{scope};
     EnemyBehaviour enemies;
     LootModifiers lootModifiers;
     AlliesInBattle alliesInBattle{scope, saved.allies, battle};
-    RunRoads roads{world, alliesInBattle};
+    RunRoads roads{world, alliesInBattle, toast,
+                   [this](Scope& run, Node sceneGroup) { return setupInventoryPage(run, {.sceneGroup = sceneGroup}); }};
     Travel travel;
     Battle battle;
     WorldScreens world;
     /// Also the town that a fight offers the premium shop through.
     AllyScreens allies;
+    Open<InventoryPage> inventory;
 };
 
 } // namespace isles

@@ -1,28 +1,34 @@
 #pragma once
 
 #include "allies/allies_in_battle.h"
+#include "ui/toast.h"
 #include "world/run_neighbours.h"
 #include "world/world_screens.h"
 
 namespace isles {
 
-/// What a dungeon run reaches of the game around it: the town that a run returns to and the party's icons and shots;
-/// the travel bar's inventory page and the toast come with the town's services.
+/// What a dungeon run reaches of the game around it: the town that a run returns to, the party's icons and shots,
+/// the travel bar's inventory page and the toast.
 class RunRoads final : public RunNeighbours {
 public:
-    RunRoads(WorldScreens& screens, AlliesInBattle& party) : world(screens), allies(party) {}
+    using InventoryPageOpener = std::function<Node(Scope& run, Node sceneGroup)>;
+
+    RunRoads(WorldScreens& screens, AlliesInBattle& party, Toast& messages, InventoryPageOpener inventoryPage)
+        : world(screens), allies(party), toast(messages), openInventoryPage(std::move(inventoryPage)) {}
 
     void buildTown() override {
         world.setupTown();
         world.setupHUD();
     }
     Node spawnPets(Scope& run, Node sceneGroup) override { return allies.spawnPets(run, sceneGroup); }
-    Node setupInventoryPage(Scope& /*run*/, Node /*sceneGroup*/) override { return {}; }
-    void itemMenuMessage(const std::string& /*text*/) override {}
+    Node setupInventoryPage(Scope& run, Node sceneGroup) override { return openInventoryPage(run, sceneGroup); }
+    void itemMenuMessage(const std::string& text) override { toast.itemMenuMessage(text); }
 
 private:
     WorldScreens& world;
     AlliesInBattle& allies;
+    Toast& toast;
+    InventoryPageOpener openInventoryPage;
 };
 
 } // namespace isles

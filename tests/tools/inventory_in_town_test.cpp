@@ -1,0 +1,74 @@
+#include "playtest/playtest.h"
+
+#include "disk/temporary_folder.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <optional>
+
+namespace isles {
+namespace {
+
+class QuietConsole final : public Console {
+public:
+    void print(std::string_view /*line*/) override {}
+};
+
+/// A returning player in the real game, who opens the inventory from the town's Player Stat icon.
+struct InventoryInTown : testing::Test {
+    InventoryInTown() {
+        put("oldPlayer.data", "1");
+        put("tutorial.data", "3");
+        putItem("sword", "Sword3UncommonRare", "dmg +13  HPR +.01 StR +0.1", "Rare", "3");
+        putItem("1", "Sword1", "dmg +3  ", "Common", "1");
+        putItem("2", "Helm1", "HPR +.02", "Common", "1", "helm");
+    }
+
+    void start() {
+        game.reset();
+        PlaytestOptions options;
+        options.host.saves = saves.path();
+        game.emplace(options, SIXISLES_ASSET_FOLDER, console);
+        play({"wait 500", "tap 240 160", "wait 3000"});
+    }
+    void play(std::initializer_list<std::string_view> commands) {
+        for (const std::string_view command : commands)
+            ASSERT_EQ(game->run(command), Json::object()) << command;
+    }
+    void put(const std::string& key, std::string_view text) { std::ofstream(saves.path() / key) << text; }
+    void putItem(const std::string& slot, const std::string& picture, const std::string& quality,
+                 const std::string& rank, const std::string& attributes, const std::string& kind = "sword") {
+        put("itemSlots" + slot + ".data", picture);
+        put("itemNames" + slot + ".data", "A " + kind);
+        put("itemQualities" + slot + ".data", quality);
+        put("itemRanks" + slot + ".data", rank);
+        put("itemTypes" + slot + ".data", kind);
+        put("itemAttributes" + slot + ".data", attributes);
+        put("itemLevels" + slot + ".data", "0");
+    }
+
+    TemporaryFolder saves;
+    QuietConsole console;
+    std::optional<Playtest> game;
+};
+
+TEST_F(InventoryInTown, ItemsSwappedOnThePageGiveTheStatsThatTheNextStartFinds) {
+    start();
+    play({"tap 30 40", "wait 300"});
+    EXPECT_EQ(game->run("scene")["page"], "inventory");
+    // The bag sword onto the sword frame, the bag helm on and off again, and back.
+    play({"down 1 101 211", "move 1 415 120", "up 1 415 120", "down 1 132 211", "move 1 375 60", "up 1 375 60",
+          "down 1 375 60", "move 1 132 211", "up 1 132 211", "tap 30 290", "wait 300"});
+    const Json played = game->run("state");
+    EXPECT_EQ(game->run("scene")["page"], "free");
+    EXPECT_EQ(played["playerStat"]["dmg"], 33);
+    EXPECT_EQ(played["playerStat"]["HPR"], 0);
+    EXPECT_EQ(played["playerStat"]["StR"], 0.5);
+
+    start();
+    EXPECT_EQ(game->run("state")["playerStat"], played["playerStat"]);
+}
+
+} // namespace
+} // namespace isles
