@@ -16,7 +16,7 @@ struct Box {
 // its stars along the window's foot, and each text has a dark plate of its own.
 constexpr Box card{250, 14, 466, 306};
 constexpr Box cardLevel{258, 20, 292, 44};
-constexpr Box cardName{290, 20, 426, 44};
+constexpr Box cardName{290, 20, 456, 44};
 constexpr Box cardPicture{260, 48, 456, 170};
 constexpr Box cardStats{260, 176, 456, 218};
 constexpr Box cardSkillName{260, 224, 456, 244};
