@@ -1,0 +1,12 @@
+#include "ui/toast.h"
+
+namespace isles {
+
+void Toast::itemMenuMessage(std::string text) {
+    scope.clear();
+    message = scope.own(scope.stage().addText(std::move(text), centre, {.size = fontSize})).toFront();
+    // A faded message stays on the stage, invisible, until the next one replaces it.
+    scope.tween(message, fadeOut).delay(shown).alpha(0);
+}
+
+} // namespace isles
