@@ -1,16 +1,19 @@
 #pragma once
 
-#include "battle/effect_layers.h"
+#include "battle/battle.h"
+#include "battle/enemy_driver.h"
+#include "battle/fight_ending.h"
 #include "engine/engine.h"
 #include "engine/platform.h"
 #include "engine/scope.h"
+#include "game/run_roads.h"
 #include "profile/progress.h"
 #include "ui/music.h"
 #include "ui/page.h"
 #include "ui/sound_bank.h"
+#include "world/loot_rules.h"
+#include "world/travel.h"
 #include "world/world_screens.h"
-
-#include <optional>
 
 namespace isles {
 
@@ -23,6 +26,8 @@ public:
     const Progress& progress() const { return saved; }
     /// `currentPage`.
     Page page() const { return currentPage; }
+    /// `currentDungeon`, as the fight sees it: "0" outside a run.
+    std::string currentDungeon() const;
 
 private:
     Platform& platform;
@@ -33,8 +38,12 @@ private:
     SoundBank sounds;
     Music music;
     Page currentPage = Page::free;
-    /// The battle's effect layers and loading overlay, made on the road into the first town.
-    std::optional<EffectLayers> layers;
+    FightEnding fightEnding{scope};
+    EnemyBehaviour enemies;
+    LootModifiers lootModifiers;
+    RunRoads roads{world};
+    Travel travel;
+    Battle battle;
     WorldScreens world;
 };
 

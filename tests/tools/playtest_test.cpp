@@ -78,6 +78,7 @@ TEST_F(PlaytestDriver, ReportsTheStateOfAFirstStart) {
     EXPECT_EQ(state["currentHP"], 500);
     EXPECT_EQ(state["playerStat"]["StR"], 0.5);
     EXPECT_EQ(state["playerStat"].size(), 15U);
+    EXPECT_EQ(state["currentDungeon"], "0");
 }
 
 TEST_F(PlaytestDriver, DrawsTheScreenIntoAPicture) {

@@ -25,6 +25,7 @@ const std::vector<Entry>& entries() {
         {"currentHP", [](const Game& game) { return jsonNumber(game.progress().hero.currentHP); }},
         {"currentStamina", [](const Game& game) { return jsonNumber(game.progress().hero.currentStamina); }},
         {"playerStat", playerStat},
+        {"currentDungeon", [](const Game& game) { return Json(game.currentDungeon()); }},
     };
     return table;
 }
