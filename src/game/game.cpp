@@ -1,18 +1,30 @@
 #include "game/game.h"
 
+#include "town/store_settings.h"
+#include "ui/yes_no_panel.h"
+
 namespace isles {
 
 Game::Game(Engine& engine, Platform& host)
     : platform(host), scope(engine), saved(host.files, host.console), sounds(host.audio), music(scope, host.audio),
-      travel(scope, {.random = host.random,
-                     .sounds = sounds,
-                     .music = music,
-                     .currentPage = currentPage,
-                     .progress = saved,
-                     .battle = battle,
-                     .fightEnding = fightEnding,
-                     .modifiers = lootModifiers,
-                     .neighbours = roads}),
+      purchases(scope, {.store = host.store,
+                        .profile = saved.profile,
+                        .saves = saved.store,
+                        .console = host.console,
+                        .packageIdentifier = packageIdentifier()}),
+      rateUs(scope, {.profile = saved.profile,
+                     .saves = saved.store,
+                     .browser = host.browser,
+                     .storeListingAddress = storeListingAddress()}),
+      premiumShop(scope, {sounds, saved.profile, purchases, rateUs}), travel(scope, {.random = host.random,
+                                                                                     .sounds = sounds,
+                                                                                     .music = music,
+                                                                                     .currentPage = currentPage,
+                                                                                     .progress = saved,
+                                                                                     .battle = battle,
+                                                                                     .fightEnding = fightEnding,
+                                                                                     .modifiers = lootModifiers,
+                                                                                     .neighbours = roads}),
       battle(scope, {.random = host.random,
                      .console = host.console,
                      .sounds = sounds,
@@ -29,7 +41,38 @@ Game::Game(Engine& engine, Platform& host)
             [this] { battle.initBattleGraphics(); }) {
     screenFrame = scope.own(scope.stage().addImage("images/frame.png", {600, 600}, stageCentre)).keepInFront();
     world.links.startTravel = [this](DungeonCode dungeon) { travel.startTravel(dungeon); };
+    linkTownPages();
     world.setupMenu();
+}
+
+void Game::linkTownPages() {
+    TownPages& pages = world.links.pages;
+    pages.setupShopPage = [this](std::string_view shop) { setupShopPage(shop); };
+    pages.setupIapPage = [this] { premiumShop.setupIapPage({}); };
+    pages.askForIAP = [this] { offer.askForIAP(); };
+    pages.yesNoPanel = [this](std::string message, std::function<void(bool ok)> answered) {
+        scope.open<YesNoPanel>(sounds, std::move(message), YesNoPanel::Answers{.gone = std::move(answered)});
+    };
+}
+
+void Game::setupShopPage(std::string_view shop) {
+    if (!world.town())
+        return;
+    const TownScene& town = *world.town();
+    shopScene.close();
+    shopScene =
+        scope.open<ShopScene>(ShopSceneServices{.town = {currentPage, sounds, platform.console, saved, battle, toast},
+                                                .music = music,
+                                                .lines = world.lines,
+                                                .offers = {.profile = saved.profile,
+                                                           .items = saved.items,
+                                                           .saves = saved.store,
+                                                           .sounds = sounds,
+                                                           .toast = toast,
+                                                           .random = platform.random,
+                                                           .offer = offer,
+                                                           .chests = chests}},
+                              ShopPlace{town.sceneGroup(), town.counters().townHUD}, shop);
 }
 
 std::string Game::currentDungeon() const {

@@ -6,11 +6,16 @@
 #include "engine/engine.h"
 #include "engine/platform.h"
 #include "engine/scope.h"
+#include "game/bought_chests.h"
 #include "game/run_roads.h"
 #include "profile/progress.h"
+#include "town/premium_shop.h"
+#include "town/shop_scene.h"
 #include "ui/music.h"
 #include "ui/page.h"
+#include "ui/premium_offer.h"
 #include "ui/sound_bank.h"
+#include "ui/toast.h"
 #include "world/loot_rules.h"
 #include "world/travel.h"
 #include "world/world_screens.h"
@@ -30,6 +35,11 @@ public:
     std::string currentDungeon() const;
 
 private:
+    /// `setupShopPage` over the town that stands.
+    void setupShopPage(std::string_view shop);
+    /// The links of the town's icons to the shops and the panels.
+    void linkTownPages();
+
     Platform& platform;
     Scope scope;
     Progress saved;
@@ -38,11 +48,18 @@ private:
     SoundBank sounds;
     Music music;
     Page currentPage = Page::free;
+    Toast toast{scope};
+    Purchases purchases;
+    RateUs rateUs;
+    PremiumShopPages premiumShop;
+    PremiumOffer offer{scope, sounds, premiumShop};
     FightEnding fightEnding{scope};
     EnemyBehaviour enemies;
     LootModifiers lootModifiers;
-    RunRoads roads{world};
+    RunRoads roads{world, offer};
     Travel travel;
+    BoughtChests chests{travel};
+    Open<ShopScene> shopScene;
     Battle battle;
     WorldScreens world;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/neighbours.h"
+#include "ui/premium_offer.h"
 #include "world/run_neighbours.h"
 #include "world/world_screens.h"
 
@@ -11,7 +12,7 @@ namespace isles {
 /// party icons; the travel bar's inventory page and the toast come with the town's services.
 class RunRoads final : public RunNeighbours, public Allies, public Town {
 public:
-    explicit RunRoads(WorldScreens& screens) : world(screens) {}
+    RunRoads(WorldScreens& screens, PremiumOffer& premiumOffer) : world(screens), offer(premiumOffer) {}
 
     void buildTown() override {
         world.setupTown();
@@ -26,14 +27,11 @@ public:
     std::optional<PartyMember> partyMember(int /*slot*/) const override { return std::nullopt; }
     void addPetExp(int /*slot*/, std::int64_t /*gain*/, std::function<void(const ExpStep&)> /*shown*/) override {}
 
-    void askForIAP(Callback closed) override {
-        if (world.links.pages.askForIAP)
-            world.links.pages.askForIAP();
-        closed();
-    }
+    void askForIAP(Callback closed) override { offer.askForIAP(std::move(closed)); }
 
 private:
     WorldScreens& world;
+    PremiumOffer& offer;
 };
 
 } // namespace isles
