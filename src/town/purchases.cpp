@@ -50,6 +50,8 @@ void Purchases::buy(const IapPack& pack) {
 }
 
 void Purchases::onStoreTransaction(const Transaction& transaction) {
+    if (finished.contains(transaction.id))
+        return;
     switch (transaction.state) {
     case TransactionState::purchased:
         if (!credit(transaction))
@@ -64,6 +66,7 @@ void Purchases::onStoreTransaction(const Transaction& transaction) {
         break;
     }
     services.store.finishTransaction(transaction);
+    finished.insert(transaction.id);
     if (credited.erase(transaction.id) > 0)
         saveCreditedIds();
 }

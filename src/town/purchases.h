@@ -23,8 +23,8 @@ struct PurchaseServices {
 
 /// `onStoreTransaction`: the gold and crystals that the store's payments buy. A payment is credited once, and is
 /// finished with the store only once its credit is on the disk; until then the store reports it again, and a report
-/// of a payment already credited only saves and finishes it. It lives as long as the game, so that a payment that
-/// arrives after the premium shop has closed is still credited.
+/// of a payment already credited only saves and finishes it, and a report of one already finished does nothing. It
+/// lives as long as the game, so that a payment that arrives after the premium shop has closed is still credited.
 class Purchases {
 public:
     /// The payments credited but not yet finished with the store, one identifier a line.
@@ -54,6 +54,9 @@ private:
     Scope scope;
     PurchaseServices services;
     std::set<std::string> credited;
+    /// Finished in this game, should the store tell more than one listener of them. A store does not report a
+    /// finished transaction after a restart, so these need not be saved.
+    std::set<std::string> finished;
     /// Credited in memory, but not yet saved.
     std::set<std::string> unsaved;
 };
