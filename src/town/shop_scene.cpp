@@ -9,7 +9,8 @@ constexpr Size pictureSize{568, 384};
 constexpr Point dialogueAt{20, 260};
 constexpr Size buttonSize{45, 47};
 constexpr Size captionSize{80, 10};
-constexpr double captionBelow = 28;
+// The buttons stand 50 points apart, so each caption tucks under its own icon, clear of the next.
+constexpr double captionBelow = 21;
 constexpr double captionAlpha = 0.7;
 constexpr Duration shopkeeperFrom = 500ms;
 constexpr Duration frameFrom = 700ms;
