@@ -26,8 +26,8 @@ Node fadeIn(Scope& scope, Node node, Duration delay, Duration length) {
 } // namespace
 
 ShopScene::ShopScene(Scope& outer, ShopSceneServices given, ShopPlace where, std::string_view shop)
-    : Screen(outer), page(shop.starts_with("bla") ? Page::blacksmith : Page::sorceress), services(std::move(given)),
-      place(where), shopId(shop) {
+    : Screen(outer), page(shop.starts_with("bla") ? Page::blacksmith : Page::sorceress), services(given), place(where),
+      shopId(shop) {
     if (page == Page::blacksmith)
         services.music.changeBGM("sounds/" + shopId + ".ogg", blacksmithMusicAfter);
     shopPageGroup = scope.addGroup(place.sceneGroup);
