@@ -10,22 +10,21 @@
 
 namespace isles {
 
-/// The summon, the ally page, the premium-shop offer and the town's Yes/No panels, as the game wires them into the
-/// town and its tutorial.
-class AllyScreens final : public Town, private PremiumShop, private LootPassives, private AllyPageTutorial {
+/// The summon and the ally page, as the game wires them into the town and its tutorial, and the offer of the premium
+/// shop that a fight makes.
+class AllyScreens final : public Town, private LootPassives, private AllyPageTutorial {
 public:
     /// Runs the party's passive scan at once, so that a saved party's passive holds from the start.
     AllyScreens(Scope& game, Page& currentPage, const SoundBank& sounds, Random& random, Progress& progress,
-                WorldScreens& world, LootModifiers& loot);
+                WorldScreens& world, LootModifiers& loot, PremiumOffer& offer);
 
-    /// Fills the town's roads to the summon, the ally page, the offer and the Yes/No panel.
+    /// Fills the town's roads to the summon and the ally page.
     void linkTown(TownPages& pages);
 
     /// The offer of the premium shop, as the defeat dialog asks for it.
     void askForIAP(Callback closed) override { premiumOffer.askForIAP(std::move(closed)); }
 
 private:
-    void setupIapPage(Callback closed) override;
     void setMoneyMultiplier(int multiplier) override { loot.setMoneyMultiplier(multiplier); }
     void setMagicModifier(int modifier) override { loot.setMagicModifier(modifier); }
     void pointAtAssignIcon() override;
@@ -38,7 +37,7 @@ private:
     Progress& progress;
     WorldScreens& world;
     LootModifiers& loot;
-    PremiumOffer premiumOffer;
+    PremiumOffer& premiumOffer;
     Summoning summoning;
     Open<AllyPage> page;
 };

@@ -7,11 +7,15 @@
 #include "engine/platform.h"
 #include "engine/scope.h"
 #include "game/ally_screens.h"
+#include "game/bought_chests.h"
 #include "game/run_roads.h"
 #include "profile/progress.h"
 #include "town/inventory_page.h"
+#include "town/premium_shop.h"
+#include "town/shop_scene.h"
 #include "ui/music.h"
 #include "ui/page.h"
+#include "ui/premium_offer.h"
 #include "ui/sound_bank.h"
 #include "ui/toast.h"
 #include "world/loot_rules.h"
@@ -33,6 +37,12 @@ public:
     std::string currentDungeon() const;
 
 private:
+    /// `setupShopPage` over the town that stands.
+    void setupShopPage(std::string_view shop);
+    /// The links of the town's icons to the shops and the panels.
+    void linkTownPages();
+    /// What the inventory page and the shops reach of the game.
+    TownServices townServices();
     /// `setupInventoryPage` in `owner`'s Scope, giving the page's group; `currentPage` is set by the opener.
     Node setupInventoryPage(Scope& owner, InventoryOpening opening);
 
@@ -45,6 +55,10 @@ private:
     Music music;
     Page currentPage = Page::free;
     Toast toast{scope};
+    Purchases purchases;
+    RateUs rateUs;
+    PremiumShopPages premiumShop;
+    PremiumOffer offer{scope, sounds, premiumShop};
     FightEnding fightEnding{scope};
     EnemyBehaviour enemies;
     LootModifiers lootModifiers;
@@ -52,6 +66,8 @@ private:
     RunRoads roads{world, alliesInBattle, toast,
                    [this](Scope& run, Node sceneGroup) { return setupInventoryPage(run, {.sceneGroup = sceneGroup}); }};
     Travel travel;
+    BoughtChests chests{travel};
+    Open<ShopScene> shopScene;
     Battle battle;
     WorldScreens world;
     /// Also the town that a fight offers the premium shop through.

@@ -83,11 +83,9 @@ LootCard::LootCard(Scope& outer, LootCardServices given, Item rolled, bool wasBo
     buildIcon();
     buildLines();
     buildButtons();
-    if (bought) {
-        if (const auto slot = services.items.findEmptySlot())
-            services.items.addItem(*slot, item);
+    // A bought item is in the bag already, saved with its payment.
+    if (bought)
         services.sounds.play(SoundBank::itempickupSound);
-    }
 }
 
 void LootCard::buildIcon() {

@@ -18,9 +18,9 @@ struct LootCardServices {
 };
 
 /// The loot card: a panel that widens from the middle and reveals a new item line by line, with "Take" and "Leave".
-/// A bought chest's item goes into the bag as the card opens, and its card has no "Leave"; whether the item was
-/// bought is settled then, once. The card takes one answer: from the release that closes it, neither button acts.
-/// `closed` runs once it has gone; a bought card has nothing to follow.
+/// A bought chest's item is in the bag as the card opens, put there by the sale, and its card has no "Leave";
+/// whether the item was bought is settled then, once. The card takes one answer: from the release that closes it,
+/// neither button acts. `closed` runs once it has gone; a bought card has nothing to follow.
 class LootCard final : public Screen {
 public:
     static constexpr Duration widens = 300ms;

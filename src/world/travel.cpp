@@ -48,12 +48,16 @@ void Travel::generateRandomItem(DungeonCode where, LootMode mode) {
         on->generateRandomItem(where, mode);
 }
 
-void Travel::openBoughtChest(Scope& shop, int itemLevel, LootMode mode) {
+void Travel::openBoughtChest(Scope& shop, int itemLevel, LootMode mode, SaveBatch payment) {
     Random& random = services.random;
     // The outcome's draw is made for every chest, though a bought one always holds an item.
     random.between(1, 10);
     const EquipmentKind family = lootFamily(random.between(1, 10));
     Item item = rollLootItem(itemLevel, family, mode, services.modifiers.magicModifier, random);
+    ItemStore& items = services.progress.items;
+    if (const auto slot = items.findEmptySlot())
+        items.addItem(*slot, item, payment);
+    services.progress.store.save(payment);
     boughtCard.close();
     boughtCard = shop.open<LootCard>(lootCardServices(services), std::move(item), true, nullptr);
 }

@@ -13,8 +13,9 @@ public:
 
     /// `startTravel`: the world map has chosen a tier, set `currentPage` to "free" and thrown the town away.
     void startTravel(DungeonCode dungeon);
-    /// A chest bought at the blacksmith's, whose card lives in `shop` and puts its item in the bag at once.
-    void openBoughtChest(Scope& shop, int itemLevel, LootMode mode);
+    /// A chest bought at the blacksmith's: its item goes into the bag at once, saved with `payment` as one change,
+    /// and its card lives in `shop`.
+    void openBoughtChest(Scope& shop, int itemLevel, LootMode mode, SaveBatch payment);
 
     /// "0" when no run is on.
     DungeonCode currentDungeon() const override;

@@ -70,5 +70,18 @@ TEST_F(InventoryInTown, ItemsSwappedOnThePageGiveTheStatsThatTheNextStartFinds) 
     EXPECT_EQ(game->run("state")["playerStat"], played["playerStat"]);
 }
 
+TEST_F(InventoryInTown, TheTravelBarOpensItBetweenFightsAndItClosesBackToTheRun) {
+    start();
+    play({"tap 455 280", "wait 1700", "tap 112 82", "wait 600", "tap 370 100", "wait 3500"});
+    ASSERT_EQ(game->run("state")["currentDungeon"], "1a");
+    play({"tap 30 33", "wait 300"});
+    EXPECT_EQ(game->run("scene")["page"], "inventory");
+    play({"down 1 101 211", "move 1 415 120", "up 1 415 120", "tap 30 290", "wait 300"});
+    const Json state = game->run("state");
+    EXPECT_EQ(state["playerStat"]["dmg"], 33);
+    EXPECT_EQ(state["currentDungeon"], "1a");
+    EXPECT_EQ(game->run("scene")["page"], "free");
+}
+
 } // namespace
 } // namespace isles

@@ -39,15 +39,22 @@ struct InventoryScene {
 
     InventoryPage& open(InventoryMode mode = InventoryMode::none, Page opener = Page::inventory) {
         page = opener;
-        inventory = game.open<InventoryPage>(TownServices{page, sounds, console, progress,
-                                                          [this] {
-                                                              battle.updateHPBar();
-                                                              battle.updateStaminaBar();
-                                                          },
-                                                          toast},
+        inventory = game.open<InventoryPage>(services(progress),
                                              InventoryOpening{mode, scene, townHUD, [this] { ++angryFaces; }});
         engine.advance(InventoryPage::turnTime);
         return *inventory;
+    }
+    /// What the page and the shops reach of the game, over `saved`.
+    TownServices services(Progress& saved) {
+        return {page,
+                sounds,
+                console,
+                saved,
+                [this] {
+                    battle.updateHPBar();
+                    battle.updateStaminaBar();
+                },
+                toast};
     }
     void closeWithReturnIcon() {
         tap({30, 290});

@@ -135,7 +135,7 @@ TEST_F(LootTest, ABoughtChestIsInTheBagAsItsCardOpensAndItsCardBringsNoArrow) {
     Scope shop(&game);
     currentPage = Page::buy;
     random.planned = {7, 1, 0, 6};
-    travel.openBoughtChest(shop, 12, LootMode::draw);
+    travel.openBoughtChest(shop, 12, LootMode::draw, {});
     ASSERT_TRUE(travel.boughtCard);
     EXPECT_EQ(progress.items.item(ItemSlotKey::bag(1))->imageKey, "Sword12");
     EXPECT_EQ(timesPlayed(SoundBank::itempickupSound), 1);

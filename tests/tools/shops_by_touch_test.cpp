@@ -1,0 +1,114 @@
+#include "playtest/playtest.h"
+
+#include "disk/temporary_folder.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <optional>
+
+namespace isles {
+namespace {
+
+class QuietConsole final : public Console {
+public:
+    void print(std::string_view /*line*/) override {}
+};
+
+constexpr const char* intoTown = "tap 240 160";
+constexpr const char* shopIcon = "tap 110 150";
+constexpr const char* crystalPack1 = "tap 100 200";
+
+/// A returning player in the windowless game, with the test store.
+struct ShopsByTouch : testing::Test {
+    void start(std::initializer_list<std::pair<const char*, const char*>> files) {
+        for (const auto& [key, text] : {std::pair{"oldPlayer.data", "2"}, {"tutorial.data", "3"}})
+            std::ofstream(saves.path() / key) << text;
+        for (const auto& [key, text] : files)
+            std::ofstream(saves.path() / key) << text;
+        PlaytestOptions options;
+        options.host.saves = saves.path();
+        options.host.store = StoreKind::sandbox;
+        game.emplace(options, SIXISLES_ASSET_FOLDER, console);
+        play({intoTown, "wait 500"});
+    }
+    void play(std::initializer_list<std::string_view> commands) {
+        for (const std::string_view command : commands)
+            ASSERT_EQ(game->run(command), Json::object()) << command;
+    }
+    Json state() { return game->run("state"); }
+    Json alert() { return game->run("scene")["alert"]; }
+    std::size_t count(std::string_view what) {
+        const Json shown = game->run("scene");
+        return static_cast<std::size_t>(std::ranges::count_if(shown["objects"], [&](const Json& object) {
+            return object.value("file", "") == what || object.value("text", "") == what;
+        }));
+    }
+    std::string saved(const char* key) {
+        std::ifstream file(saves.path() / key);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
+    TemporaryFolder saves;
+    QuietConsole console;
+    std::optional<Playtest> game;
+};
+
+TEST_F(ShopsByTouch, EachAnswerOfTheStoreEndsThePurchaseAndClosesThePage) {
+    start({});
+    struct Case {
+        int button;
+        int diamondCount;
+        const char* alert;
+    };
+    for (const Case& each : {Case{1, 65, nullptr}, Case{2, 65, nullptr},
+                             Case{3, 65, "Transaction failed, type: sandbox The test purchase was declined."}}) {
+        play({shopIcon, "wait 300", crystalPack1});
+        ASSERT_TRUE(alert().is_object());
+        play({"answer " + std::to_string(each.button), "wait 1000"});
+        EXPECT_EQ(state()["diamondCount"], each.diamondCount);
+        if (each.alert) {
+            EXPECT_EQ(alert()["message"], each.alert);
+            play({"answer 1"});
+        }
+        EXPECT_EQ(count("images/returnIcon.png"), 0U) << "the page has closed";
+        EXPECT_EQ(count("65"), 1U) << "the town's crystal counter";
+    }
+    EXPECT_EQ(saved("diamond.data"), "65");
+}
+
+TEST_F(ShopsByTouch, ACrystalPackBoughtFromTheDefeatPaysForTheRevival) {
+    start({{"dungeonAvailable1b.data", "1"}, {"diamond.data", "3"}});
+    play({"tap 455 280", "wait 1700", "tap 112 82", "wait 600", "tap 370 170", "wait 3500", "tap 240 190", "wait 3200",
+          "tap 240 160", "wait 90000"});
+    ASSERT_EQ(game->run("scene")["page"], "gameOver");
+
+    // Too few crystals: the offer, the premium shop, a pack, and the revival the pack pays for.
+    play({"tap 310 210", "wait 400"});
+    EXPECT_EQ(count("Not enough diamonds. Buy Now?"), 1U);
+    play({"tap 310 207", "wait 400", crystalPack1, "wait 100", "answer 1", "wait 1200"});
+    EXPECT_EQ(state()["diamondCount"], 13);
+    EXPECT_EQ(saved("diamond.data"), "13");
+    play({"tap 310 210", "wait 1000"});
+    EXPECT_EQ(game->run("scene")["page"], "battle");
+    EXPECT_EQ(state()["diamondCount"], 3);
+    EXPECT_EQ(state()["currentHP"], 500);
+}
+
+TEST_F(ShopsByTouch, TheBlacksmithSellsAChestWhoseItemIsInTheBagAsItsCardOpens) {
+    start({{"money.data", "2500"}});
+    play({"tap 40 160", "wait 1600", "tap 455 80", "wait 300", "tap 115 155", "wait 100", "tap 115 155"});
+    EXPECT_EQ(state()["money"], 1500) << "the second tap, as the card grows, buys nothing";
+    EXPECT_NE(saved("itemSlots1.data"), "empty");
+    EXPECT_EQ(count("images/blacksmith1npcFaceHappy.png"), 1U);
+    play({"wait 2500"});
+    EXPECT_EQ(count("Take"), 1U);
+    EXPECT_EQ(count("Leave"), 1U) << "only the scene's own Leave: a bought card has none";
+    play({"tap 340 220", "wait 400", "tap 115 155", "wait 3000", "tap 340 220", "wait 400"});
+    EXPECT_EQ(state()["money"], 500);
+    EXPECT_NE(saved("itemSlots2.data"), "empty");
+    EXPECT_EQ(saved("money.data"), "500");
+}
+
+} // namespace
+} // namespace isles
