@@ -17,8 +17,9 @@ namespace {
 struct EnemyFraming {
     const char* sprite;
     Size frame;
-    Vec head;        // fractions of the frame
-    double headSize; // the head's radius, a fraction of the frame's width
+    Vec head;           // fractions of the frame
+    double headSize;    // the head's radius, a fraction of the frame's width
+    double reach = 1.4; // how much of the body the card shows: the round ones are all head
 };
 
 constexpr EnemyFraming ninjaGirl{"ninjaGirl", {256, 256}, {.5, .25}, .055};
@@ -33,24 +34,24 @@ constexpr EnemyFraming possessed{"bandit3", {180, 256}, {.5, .3}, .07};
 constexpr EnemyFraming cursed{"samurai", {256, 512}, {.5, .45}, .055};
 constexpr EnemyFraming tide{"samurai2", {180, 256}, {.5, .5}, .08};
 constexpr EnemyFraming thunderArmour{"samurai3", {180, 256}, {.5, .5}, .08};
-constexpr EnemyFraming lucky{"daruma", {128, 128}, {.5, .42}, .3};
-constexpr EnemyFraming knight{"daruma2", {128, 128}, {.5, .42}, .3};
-constexpr EnemyFraming wicked{"daruma3", {128, 128}, {.5, .42}, .3};
-constexpr EnemyFraming spider{"spider", {256, 256}, {.5, .35}, .15};
-constexpr EnemyFraming mutant{"spider2", {256, 256}, {.5, .35}, .15};
-constexpr EnemyFraming overlord{"spider3", {256, 256}, {.5, .35}, .15};
+constexpr EnemyFraming lucky{"daruma", {128, 128}, {.5, .42}, .3, .7};
+constexpr EnemyFraming knight{"daruma2", {128, 128}, {.5, .42}, .3, .7};
+constexpr EnemyFraming wicked{"daruma3", {128, 128}, {.5, .42}, .3, .7};
+constexpr EnemyFraming spider{"spider", {256, 256}, {.5, .35}, .15, .75};
+constexpr EnemyFraming mutant{"spider2", {256, 256}, {.5, .35}, .15, .75};
+constexpr EnemyFraming overlord{"spider3", {256, 256}, {.5, .35}, .15, .75};
 constexpr EnemyFraming queen{"spiderBoss", {256, 256}, {.53, .49}, .04};
 constexpr EnemyFraming geisha{"geisha", {175, 256}, {.5, .39}, .065};
 constexpr EnemyFraming redLabel{"geisha2", {175, 256}, {.5, .39}, .065};
 constexpr EnemyFraming blackLabel{"geisha3", {175, 256}, {.5, .39}, .065};
-constexpr EnemyFraming illusion{"geishaBoss", {292, 193}, {.55, .33}, .035};
+constexpr EnemyFraming illusion{"geishaBoss", {292, 193}, {.6, .36}, .035};
 constexpr EnemyFraming monk{"monk", {175, 256}, {.5, .4}, .065};
 constexpr EnemyFraming fallen{"monk2", {175, 256}, {.5, .4}, .065};
 constexpr EnemyFraming haunted{"monk3", {175, 256}, {.5, .41}, .065};
 constexpr EnemyFraming sumo{"sumoBoss", {480, 320}, {.5, .2}, .045};
 
 Sitter framed(const Registry& registry, const EnemyFraming& e) {
-    return enemySitter(registry, e.sprite, e.frame, e.head, e.headSize);
+    return enemySitter(registry, e.sprite, e.frame, e.head, e.headSize, e.reach);
 }
 
 } // namespace

@@ -33,7 +33,11 @@ Figure captainEli() {
                      .fringe = Fringe::swept,
                      .dress = {.robe = coat, .robeColour = coat, .collar = gold, .under = washi, .width = 64},
                      .face = lad(mix(ghost, asagi, .5), mix(washi, ghost, .3)),
-                     .carried = [](Canvas& c) { spiritFlame(c, -66, 20, 26, ghost); },
+                     .carried =
+                         [](Canvas& c) {
+                             spiritFlame(c, -62, 30, 7, ghost);
+                             spiritFlame(c, 66, 40, 5, ghost);
+                         },
                      .worn =
                          [](Canvas& c) {
                              for (double y : {48.0, 64.0, 80.0})

@@ -104,7 +104,7 @@ Figure mechaDrago() {
 
 // The magma dragon: a horned head cracked with fire, glowing eyes, smoke from the nostrils, a scaled neck.
 Figure magmaDragon() {
-    const Colour hide = mix(sumi, crimson, .35), lava = mix(vermilion, gold, .45);
+    const Colour hide = mix(crimson, sumi, .2), lava = mix(vermilion, gold, .45);
     Figure f;
     f.behind = [=](Canvas& c) {
         glow(c, 0, -40, 90, vermilion, .5);
@@ -133,26 +133,30 @@ Figure magmaDragon() {
                  }});
     };
     f.head = [=](Canvas& c) {
-        for (double s : {-1.0, 1.0}) {
-            auto side = c.flip(s);
-            c.shape("12,-20 30,-44 38,-70! 40,-40 24,-12",
-                    {.fill = mix(washi, ochre, .35), .ink = 1.2, .rim = 1, .light = washi});
-            c.shape("22,-4 40,-10! 32,4", {.fill = hide, .ink = 1});
-        }
-        c.shape(mirrored("0,-30 16,-28 26,-14 26,4 20,22 14,34 0,38"),
+        // Seen from the side, jaws open towards the foe: a mane of fire behind, antlers swept back, whiskers.
+        c.shape("-18,-18 -40,-34 -34,-14 -54,-8 -36,2 -48,18 -26,14 -30,30 -10,20",
+                {.fill = Paint::down({{0, gold}, {1, vermilion}}), .ink = 1.2, .shadow = 2, .rim = 1, .light = washi});
+        c.shape("-10,-20 -26,-44 -40,-56! -30,-42 -34,-34! -22,-38 -4,-22",
+                {.fill = mix(washi, ochre, .35), .ink = 1.1, .rim = 1, .light = washi});
+        c.shape("-24,12 -4,12 22,12 44,14! 40,22 18,28 -6,28 -22,24",
+                {.fill = hide, .ink = 1.4, .shadow = 3, .rim = 1, .light = lava});
+        for (double x : {24.0, 32.0, 40.0})
+            c.flat(polygon({{x, 14}, {x + 3, 14}, {x + 1.5, 9}}), washi);
+        c.shape("-26,-4 -18,-22 2,-26 20,-18 38,-12 52,-6! 54,2 46,7! 24,7 4,10 -14,14 -26,8",
                 {.fill = hide,
                  .ink = 1.6,
                  .shadow = 5,
                  .rim = 1.4,
-                 .inner = [&] { c.brush("-6,-24 -2,-10 -8,0|10,-22 6,-12 12,-4", 1.6, lava, .9); },
+                 .inner = [&] { c.brush("-12,-16 0,-8 -6,2|14,-16 22,-8 30,-10", 1.6, lava, .9); },
                  .light = lava});
-        for (double s : {-1.0, 1.0}) {
-            auto side = c.flip(s);
-            glow(c, 13, -4, 9, gold, .8);
-            c.shape("6,-6! 20,-10! 18,-1!", {.fill = mix(gold, washi, .4), .ink = 1});
-            c.dot(8, 30, 2, sumi);
-        }
-        c.shape("-12,34 -6,40 0,38 6,40 12,34 6,44 -6,44", {.fill = lava, .ink = 1});
+        for (double x : {26.0, 34.0, 42.0})
+            c.flat(polygon({{x, 6}, {x + 3, 6}, {x + 1.5, 11}}), washi);
+        c.brush("0,-16 10,-20 18,-16", 2.4, sumi);
+        glow(c, 9, -11, 8, gold, .8);
+        c.shape("3,-12! 15,-15! 13,-8!", {.fill = mix(gold, washi, .4), .ink = 1});
+        c.dot(48, -3, 1.6, sumi);
+        c.brush("50,-2 64,-8 74,2 70,14|46,6 56,20 52,34 60,44", 1.6, gold, 1, .3);
+        glow(c, 50, 18, 10, gold, .7);
     };
     return f;
 }

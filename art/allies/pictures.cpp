@@ -1,6 +1,5 @@
 #include "pictures.h"
 
-#include "figures/effects.h"
 #include "ui/layout.h"
 #include "ui/style.h"
 
@@ -68,17 +67,18 @@ void allyIcon(Canvas& c, const AllyLook& a) {
 }
 
 void allyShadowIcon(Canvas& c, const AllyLook& a) {
-    c.shape(iconShape, {.fill = Paint::radial({{0, mix(indigo, night, .5)}, {1, mix(night, sumi, .5)}}), .ink = 1.2});
+    c.shape(iconShape,
+            {.fill = Paint::radial({{0, mix(asagi, indigo, .45)}, {1, mix(indigo, night, .6)}}), .ink = 1.2});
     {
         auto inside = c.clip(iconShape);
         // The silhouette: the figure laid down as a mask, first in a pale rim shifted up and left, then dark.
         cairo_t* cr = c.cairo();
         cairo_push_group(cr);
-        sit(c, a, 25, 21, 12.5, Moment::rest);
+        sit(c, a, 25, 23, 10.5, Moment::rest);
         cairo_pattern_t* figure = cairo_pop_group(cr);
         cairo_save(cr);
         cairo_translate(cr, -.8, -.8);
-        cairo_set_source_rgba(cr, asagi.r, asagi.g, asagi.b, .7);
+        cairo_set_source_rgba(cr, ghost.r, ghost.g, ghost.b, .8);
         cairo_mask(cr, figure);
         cairo_restore(cr);
         cairo_set_source_rgba(cr, sumi.r, sumi.g, sumi.b, 1);
@@ -86,7 +86,7 @@ void allyShadowIcon(Canvas& c, const AllyLook& a) {
         cairo_pattern_destroy(figure);
     }
     goldFillet(c, 2, 2, 46, 46, 7, 2);
-    c.flat(iconShape, night, .25);
+    c.flat(iconShape, night, .2);
 }
 
 void allyCard(Canvas& c, const AllyLook& a) {
@@ -118,9 +118,8 @@ void allyBanner(Canvas& c, const AllyLook& a) {
             auto at = c.place(78, 25);
             feelEffect(c, a.feel, 92, 42);
         }
-        streaks(c, 60, 25, 50, 180, 5, 34, washi.withAlpha(.6));
         c.flat(box(0, 4, 58, 42), Paint::across({{0, mix(a.colour, night, .6).withAlpha(.85)}, {1, transparent}}));
-        sit(c, a, 24, 20, 13, Moment::action);
+        sit(c, a, 24, 21, 9.5, Moment::action);
     }
     c.shape(ribbon, {.fill = transparent, .ink = 1.4});
     c.line("2,7 111,7", 1.2, rarityEdge(a.rarity), .9);

@@ -1,6 +1,5 @@
 #include "shots.h"
 
-#include "figures/effects.h"
 #include "ui/emblems.h"
 
 #include "kit/ornament.h"
@@ -46,8 +45,12 @@ void charm(Canvas& c) {
     c.line("-3.5,0 3.5,0|-2,-2 2,-2|-2,2 2,2", .8, vermilion);
 }
 
+// The daruma's little ball of fire, with the doll's two eyes in it.
 void fire(Canvas& c) {
-    fireball(c, 0, 0, .42);
+    c.flat("-10,0 -4,-5 0,-6 0,6 -4,5", Paint::across({{0, gold.withAlpha(0)}, {1, vermilion}}));
+    orb(c, 5, vermilion, gold);
+    c.dot(-1.6, -.6, 1, sumi);
+    c.dot(1.6, -.6, 1, sumi);
 }
 
 // The blade's crescent of wind, cut by the sword-bearers.
@@ -102,9 +105,12 @@ void blossom(Canvas& c) {
     c.dot(0, 0, 1.6, gold);
 }
 
+// A wisp of the drowned sailors' ghost fire, its flame streaming back.
 void spiritWisp(Canvas& c) {
-    auto turn = c.at(0, 0, 1, 90);
-    spiritFlame(c, 0, 5, 9, ghost);
+    glow(c, 0, 0, 9, ghost, .6);
+    c.shape("5,0 3,-4 -2,-5 -6,-3 -9,-4 -7,-1 -10,1 -6,2 -8,5 -2,5 3,4",
+            {.fill = Paint::across({{0, ghost.withAlpha(.3)}, {.6, ghost}, {1, washi}}), .ink = .6, .line = pine});
+    c.dot(1, 0, 1.8, washi);
 }
 
 // A burning star for the captains and the hammer: orange at the heart.
