@@ -55,9 +55,11 @@ void feelEffect(Canvas& c, Feel feel, double width, double height) {
     switch (feel) {
     case Feel::volley:
         for (int k = 0; k < 5; ++k) {
-            const double y = -h + 6 + k * (height - 12) / 4;
-            c.brush(Strokes(Outline({{-w, y + 3}, {w * .7, y}})), 2.4, washi, .8);
-            c.dot(w * .7, y, 3, gold);
+            const double y = -h + 6 + k * (height - 12) / 4, x = w * (.2 + .5 * ((k * 3) % 5) / 4);
+            c.flat(Outline({{-w, y + 1}, {x - 4, y - 1.6}, {x, y}, {x - 4, y + 1.6}}),
+                   Paint::across({{0, washi.withAlpha(0)}, {1, washi.withAlpha(.9)}}));
+            auto dart = c.at(x, y);
+            c.shape("7,0! 0,-2.6 -3,-1! -3,1! 0,2.6", {.fill = mix(gold, washi, .4), .ink = .7});
         }
         break;
     case Feel::healing:

@@ -1,7 +1,6 @@
 #include "cast.h"
 #include "person.h"
 
-#include "figures/effects.h"
 #include "ui/emblems.h"
 
 #include "kit/ornament.h"
@@ -35,8 +34,11 @@ Figure captainEli() {
                      .face = lad(mix(ghost, asagi, .5), mix(washi, ghost, .3)),
                      .carried =
                          [](Canvas& c) {
-                             spiritFlame(c, -62, 30, 7, ghost);
-                             spiritFlame(c, 66, 40, 5, ghost);
+                             // The ghost lights that follow his ship, hanging by his shoulders.
+                             for (auto [x, y, r] : {std::tuple{-70.0, -10.0, 5.0}, {74, 4, 4}, {-60, 40, 3.4}}) {
+                                 glow(c, x, y, r * 3, ghost, .7);
+                                 c.dot(x, y, r, mix(ghost, washi, .5));
+                             }
                          },
                      .worn =
                          [](Canvas& c) {

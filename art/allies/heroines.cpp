@@ -42,6 +42,17 @@ void flower(Canvas& c, double x, double y, double r, Colour colour) {
     c.dot(x, y, r * .3, gold);
 }
 
+// The same young face set apart by its eyes: their size, their slant and the weight of the brows.
+FaceStyle eyes(FaceStyle f, double width, double height, double tilt, double brow = 1, double jaw = .9) {
+    f.eyeWidth = width;
+    f.eyeHeight = height;
+    f.eyeTilt = tilt;
+    f.browWeight = brow;
+    f.browTilt = tilt * .6;
+    f.jaw = jaw;
+    return f;
+}
+
 } // namespace
 
 // In white and red, her long hair tied low with paper, the zigzag streamers of her wand over her shoulder.
@@ -52,7 +63,7 @@ Figure shrineMaiden() {
          .fringe = Fringe::straight,
          .dress =
              {.robe = washi, .robeColour = mix(washi, ochre, .3), .collar = washi, .under = vermilion, .width = 58},
-         .face = girl(bark),
+         .face = eyes(girl(bark), 8.6, 4.8, -.2, .9, .88),
          .carried =
              [](Canvas& c) {
                  c.line("-36,20 -70,-80", 3, mix(ochre, bark, .3));
@@ -129,7 +140,7 @@ Figure sakuraYuna() {
                                .collar = washi,
                                .under = crimson,
                                .width = 58},
-                     .face = girl(crimson),
+                     .face = eyes(girl(crimson), 9, 3.8, 1.4, 1.2, .9),
                      .carried = [](Canvas& c) { swordOnShoulder(c, mix(vermilion, crimson, .4), gold); },
                      .worn =
                          [=](Canvas& c) {
@@ -149,7 +160,7 @@ Figure apprenticeTomoko() {
                                .collar = mix(pine, sumi, .3),
                                .under = gold,
                                .width = 56},
-                     .face = girl(mix(pine, bark, .4)),
+                     .face = eyes(girl(mix(pine, bark, .4)), 9.8, 5.4, .2, 1.2, .84),
                      .carried =
                          [](Canvas& c) {
                              c.shape("-20,30! 64,-70! 74,-62! -10,38!",
@@ -173,7 +184,7 @@ Figure maidMely() {
          .back = Back::bob,
          .fringe = Fringe::straight,
          .dress = {.robe = mix(night, sumi, .4), .robeColour = night, .collar = washi, .under = washi, .width = 56},
-         .face = girl(mix(indigo, bark, .3)),
+         .face = eyes(girl(mix(indigo, bark, .3)), 9, 4.6, -.5, .9, .92),
          .carried =
              [](Canvas& c) {
                  c.line("46,40 76,-60", 3, bark);
@@ -208,7 +219,7 @@ Figure moonlightKamiko() {
                    .collar = mix(indigo, sumi, .3),
                    .under = silver,
                    .width = 56},
-         .face = girl(indigo),
+         .face = eyes(girl(indigo), 9.4, 3.6, 1.6, 1.1, .9),
          .carried =
              [](Canvas& c) {
                  auto at = c.at(0, -44);
@@ -236,7 +247,7 @@ Figure programmerBrisca() {
                                .collar = mix(pine, sumi, .2),
                                .under = sumi,
                                .width = 58},
-                     .face = girl(pine),
+                     .face = eyes(girl(pine), 8.6, 4.4, .3, 1.4, .94),
                      .worn =
                          [](Canvas& c) {
                              c.shape("-56,4 -34,-6 -24,8 -40,22", {.fill = mix(pine, sumi, .2), .ink = 1.1});
@@ -266,7 +277,7 @@ Figure warArmourEmma() {
                      .back = Back::tail,
                      .fringe = Fringe::swept,
                      .dress = {.robe = lacquer, .robeColour = crimson, .collar = gold, .under = night, .width = 62},
-                     .face = girl(bark),
+                     .face = eyes(girl(bark), 8.4, 4, 1, 1.8, .96),
                      .worn =
                          [=](Canvas& c) {
                              for (double s : {-1.0, 1.0}) {
@@ -294,7 +305,7 @@ Figure warArmourEmma() {
                          [=](Canvas& c) {
                              c.shape("-27,-10! -26,-26 -14,-36 0,-38 14,-36 26,-26 27,-10! 0,-16",
                                      {.fill = lacquer, .ink = 1.3, .shadow = 3, .rim = 1.2, .light = gold});
-                             c.shape("-4,-36 -18,-62 -10,-62 0,-44 10,-62 18,-62 4,-36",
+                             c.shape("-4,-34 -20,-52 -12,-54 0,-42 12,-54 20,-52 4,-34",
                                      {.fill = gold, .ink = 1.1, .rim = 1, .light = washi});
                          }});
 }
@@ -307,7 +318,7 @@ Figure medicLucia() {
          .back = Back::bun,
          .fringe = Fringe::swept,
          .dress = {.robe = washi, .robeColour = mix(washi, asagi, .4), .collar = washi, .under = asagi, .width = 58},
-         .face = girl(asagi),
+         .face = eyes(girl(asagi), 8.8, 4.8, 0, .9, .92),
          .worn =
              [](Canvas& c) {
                  c.brush("-50,4 40,96", 5, bark, 1, .5);
@@ -335,7 +346,7 @@ Figure magicalKiki() {
                                .collar = pink,
                                .under = washi,
                                .width = 54},
-                     .face = girl(wisteria),
+                     .face = eyes(girl(wisteria), 10.4, 5.8, .4, .9, .82),
                      .carried =
                          [](Canvas& c) {
                              c.line("40,40 66,-64", 3, gold);
@@ -367,7 +378,7 @@ Figure hammerJane() {
                    .collar = vermilion,
                    .under = washi,
                    .width = 60},
-         .face = girl(indigo),
+         .face = eyes(girl(indigo), 8.8, 4.2, .2, 1.6, 1),
          .carried =
              [](Canvas& c) {
                  c.shape("-40,14! -36,8 -90,-62 -96,-58!", {.fill = bark, .ink = 1.2, .shadow = 2});
@@ -408,7 +419,7 @@ Figure goddessGaia() {
                    .collar = gold,
                    .under = washi,
                    .width = 60},
-         .face = girl(pine, mix(vermilion, peach, .4)),
+         .face = eyes(girl(pine, mix(vermilion, peach, .4)), 9.4, 4, .6, .8, .9),
          .carried =
              [](Canvas& c) {
                  c.ring(0, -50, 48, 4, gold, .9);

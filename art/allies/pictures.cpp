@@ -103,8 +103,8 @@ void allyCard(Canvas& c, const AllyLook& a) {
     glow(c, cx, w.top + 52, 70, a.rarity >= 4 ? mix(gold, washi, .4) : washi, .55);
     mist(c, w.left - 10, w.bottom - 36, 120, 12, washi, .5);
     mist(c, cx + 10, w.bottom - 28, 110, 10, washi, .45);
-    const double head = 20 / a.sitter.reach;
-    sit(c, a, cx, w.top + 30 + head * 1.1, head, Moment::rest);
+    const double head = 23 / a.sitter.reach;
+    sit(c, a, cx, w.top + 28 + head * 1.1, head, Moment::rest);
 }
 
 void allyBanner(Canvas& c, const AllyLook& a) {
