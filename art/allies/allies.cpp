@@ -13,24 +13,16 @@ using namespace ink;
 
 namespace {
 
-// Where an enemy's head is in its idle frame, for the allies who share its design.
-struct EnemyFraming {
-    const char* sprite;
-    Size frame;
-    Vec head;           // fractions of the frame
-    double headSize;    // the head's radius, a fraction of the frame's width
-    double reach = 1.4; // how much of the body the card shows: the round ones are all head
-};
-
-constexpr EnemyFraming ninjaGirl{"ninjaGirl", {256, 256}, {.5, .25}, .055};
+// Where each enemy's head is in its idle frame, for the allies who share its design.
+constexpr EnemyFraming ninjaGirl{"ninjaGirl", {256, 256}, {.5, .25}, .055, 1.4, .13};
 constexpr EnemyFraming bunny{"ninjaGirl2", {175, 175}, {.5, .34}, .1};
-constexpr EnemyFraming wildcat{"ninjaGirl3", {175, 175}, {.5, .23}, .075};
-constexpr EnemyFraming recruit{"ashigaru", {180, 256}, {.5, .35}, .07};
-constexpr EnemyFraming veteran{"ashigaru2", {180, 256}, {.5, .43}, .07};
-constexpr EnemyFraming captain{"ashigaru3", {180, 256}, {.5, .56}, .07};
-constexpr EnemyFraming rogue{"bandit", {180, 256}, {.5, .3}, .07};
-constexpr EnemyFraming oneEye{"bandit2", {180, 256}, {.5, .3}, .07};
-constexpr EnemyFraming possessed{"bandit3", {180, 256}, {.5, .3}, .07};
+constexpr EnemyFraming wildcat{"ninjaGirl3", {175, 175}, {.5, .23}, .075, 1.4, .12};
+constexpr EnemyFraming recruit{"ashigaru", {180, 256}, {.5, .35}, .07, 1.4, .05};
+constexpr EnemyFraming veteran{"ashigaru2", {180, 256}, {.5, .43}, .07, 1.4, .05};
+constexpr EnemyFraming captain{"ashigaru3", {180, 256}, {.5, .56}, .07, 1.4, .05};
+constexpr EnemyFraming rogue{"bandit", {180, 256}, {.5, .3}, .07, 1.4, .1};
+constexpr EnemyFraming oneEye{"bandit2", {180, 256}, {.5, .3}, .07, 1.4, .1};
+constexpr EnemyFraming possessed{"bandit3", {180, 256}, {.5, .3}, .07, 1.4, .1};
 constexpr EnemyFraming cursed{"samurai", {256, 512}, {.5, .45}, .055};
 constexpr EnemyFraming tide{"samurai2", {180, 256}, {.5, .5}, .08};
 constexpr EnemyFraming thunderArmour{"samurai3", {180, 256}, {.5, .5}, .08};
@@ -50,15 +42,11 @@ constexpr EnemyFraming fallen{"monk2", {175, 256}, {.5, .4}, .065};
 constexpr EnemyFraming haunted{"monk3", {175, 256}, {.5, .41}, .065};
 constexpr EnemyFraming sumo{"sumoBoss", {480, 320}, {.5, .2}, .045};
 
-Sitter framed(const Registry& registry, const EnemyFraming& e) {
-    return enemySitter(registry, e.sprite, e.frame, e.head, e.headSize, e.reach);
-}
-
 } // namespace
 
 void addAllies(Registry& registry) {
     using enum Feel;
-    auto enemy = [&](const EnemyFraming& e) { return framed(registry, e); };
+    auto enemy = [&](const EnemyFraming& e) { return enemySitter(registry, e); };
     const Colour pink = mix(vermilion, washi, .45);
     // In the catalogue's order, from 001.
     const std::vector<AllyLook> allies{

@@ -33,7 +33,8 @@ Colour rarityEdge(int rarity) {
 void sit(Canvas& c, const AllyLook& ally, double x, double y, double headRadius, Moment m) {
     const Sitter& s = ally.sitter;
     const double scale = headRadius / s.headSize;
-    auto at = c.place(x - s.head.x * scale, y - s.head.y * scale, scale);
+    const Vec head = m == Moment::action ? s.actionHead : s.head;
+    auto at = c.place(x - head.x * scale, y - head.y * scale, scale);
     s.draw(c, m);
 }
 
@@ -74,7 +75,7 @@ void allyShadowIcon(Canvas& c, const AllyLook& a) {
         // The silhouette: the figure laid down as a mask, first in a pale rim shifted up and left, then dark.
         cairo_t* cr = c.cairo();
         cairo_push_group(cr);
-        sit(c, a, 25, 23, 10.5, Moment::rest);
+        sit(c, a, 25, 24, 9, Moment::rest);
         cairo_pattern_t* figure = cairo_pop_group(cr);
         cairo_save(cr);
         cairo_translate(cr, -.8, -.8);

@@ -33,18 +33,20 @@ void replay(Canvas& c, const Subject& frame) {
 
 } // namespace
 
-Sitter enemySitter(const Registry& registry, std::string sprite, Size frame, Vec head, double headSize, double reach) {
-    const double w = frame.width, h = frame.height;
-    return {[&registry, sprite](Canvas& c, Moment m) {
-                const std::string file = sprite + (m == Moment::action ? "Attack1" : "Idle1") + ".png";
-                const Subject* subject = registry.find(file);
-                if (!subject)
-                    throw std::runtime_error("no enemy picture " + file);
-                replay(c, *subject);
-            },
-            {head.x * w, head.y * h},
-            headSize * w,
-            reach};
+Sitter enemySitter(const Registry& registry, const EnemyFraming& e) {
+    const double w = e.frame.width, h = e.frame.height;
+    Sitter s{[&registry, sprite = std::string(e.sprite)](Canvas& c, Moment m) {
+                 const std::string file = sprite + (m == Moment::action ? "Attack1" : "Idle1") + ".png";
+                 const Subject* subject = registry.find(file);
+                 if (!subject)
+                     throw std::runtime_error("no enemy picture " + file);
+                 replay(c, *subject);
+             },
+             {e.head.x * w, e.head.y * h},
+             e.headSize * w,
+             e.reach};
+    s.actionHead = {s.head.x, s.head.y + e.windUpDrop * h};
+    return s;
 }
 
 } // namespace isles::art
