@@ -29,12 +29,13 @@ Colour rarityEdge(int rarity) {
     }
 }
 
-// Draws the sitter with its head's centre at (x, y) and its head that many points across.
-void sit(Canvas& c, const AllyLook& ally, double x, double y, double headRadius, Moment m) {
+// Draws the sitter with its head of that radius centred on (x, y), leaning by the degrees.
+void sit(Canvas& c, const AllyLook& ally, double x, double y, double headRadius, Moment m, double lean = 0) {
     const Sitter& s = ally.sitter;
     const double scale = headRadius / s.headSize;
     const Vec head = m == Moment::action ? s.actionHead : s.head;
-    auto at = c.place(x - head.x * scale, y - head.y * scale, scale);
+    auto turn = c.place(x, y, 1, lean);
+    auto at = c.place(-head.x * scale, -head.y * scale, scale);
     s.draw(c, m);
 }
 
@@ -120,7 +121,8 @@ void allyBanner(Canvas& c, const AllyLook& a) {
             feelEffect(c, a.feel, 92, 42);
         }
         c.flat(box(0, 4, 58, 42), Paint::across({{0, mix(a.colour, night, .6).withAlpha(.85)}, {1, transparent}}));
-        sit(c, a, 24, 21, 9.5, Moment::action);
+        // Leaning into the skill, towards the foe.
+        sit(c, a, 25, 21, 10, Moment::action, 8);
     }
     c.shape(ribbon, {.fill = transparent, .ink = 1.4});
     c.line("2,7 111,7", 1.2, rarityEdge(a.rarity), .9);
