@@ -15,7 +15,7 @@ namespace {
 
 // Where each enemy's head is in its idle frame, for the allies who share its design.
 constexpr EnemyFraming ninjaGirl{"ninjaGirl", {256, 256}, {.5, .25}, .055, 1.4, .13};
-constexpr EnemyFraming bunny{"ninjaGirl2", {175, 175}, {.5, .34}, .1};
+constexpr EnemyFraming bunny{"ninjaGirl2", {175, 175}, {.5, .34}, .1, 1};
 constexpr EnemyFraming wildcat{"ninjaGirl3", {175, 175}, {.5, .23}, .075, 1.4, .12};
 constexpr EnemyFraming recruit{"ashigaru", {180, 256}, {.5, .35}, .07, 1.4, .05};
 constexpr EnemyFraming veteran{"ashigaru2", {180, 256}, {.5, .43}, .07, 1.4, .05};
@@ -23,12 +23,12 @@ constexpr EnemyFraming captain{"ashigaru3", {180, 256}, {.5, .56}, .07, 1.4, .05
 constexpr EnemyFraming rogue{"bandit", {180, 256}, {.5, .3}, .07, 1.4, .1};
 constexpr EnemyFraming oneEye{"bandit2", {180, 256}, {.5, .3}, .07, 1.4, .1};
 constexpr EnemyFraming possessed{"bandit3", {180, 256}, {.5, .3}, .07, 1.4, .1};
-constexpr EnemyFraming cursed{"samurai", {256, 512}, {.5, .45}, .055};
+constexpr EnemyFraming cursed{"samurai", {256, 512}, {.5, .44}, .085};
 constexpr EnemyFraming tide{"samurai2", {180, 256}, {.5, .5}, .08};
 constexpr EnemyFraming thunderArmour{"samurai3", {180, 256}, {.5, .5}, .08};
-constexpr EnemyFraming lucky{"daruma", {128, 128}, {.5, .42}, .3, .7};
-constexpr EnemyFraming knight{"daruma2", {128, 128}, {.5, .42}, .3, .7};
-constexpr EnemyFraming wicked{"daruma3", {128, 128}, {.5, .42}, .3, .7};
+constexpr EnemyFraming lucky{"daruma", {128, 128}, {.5, .42}, .3, .85};
+constexpr EnemyFraming knight{"daruma2", {128, 128}, {.5, .42}, .3, .85};
+constexpr EnemyFraming wicked{"daruma3", {128, 128}, {.5, .42}, .3, .85};
 constexpr EnemyFraming spider{"spider", {256, 256}, {.5, .35}, .15, .75};
 constexpr EnemyFraming mutant{"spider2", {256, 256}, {.5, .35}, .15, .75};
 constexpr EnemyFraming overlord{"spider3", {256, 256}, {.5, .35}, .15, .75};
@@ -36,7 +36,7 @@ constexpr EnemyFraming queen{"spiderBoss", {256, 256}, {.53, .49}, .04};
 constexpr EnemyFraming geisha{"geisha", {175, 256}, {.5, .39}, .065};
 constexpr EnemyFraming redLabel{"geisha2", {175, 256}, {.5, .39}, .065};
 constexpr EnemyFraming blackLabel{"geisha3", {175, 256}, {.5, .39}, .065};
-constexpr EnemyFraming illusion{"geishaBoss", {292, 193}, {.6, .36}, .035};
+constexpr EnemyFraming illusion{"geishaBoss", {292, 193}, {.5, .29}, .045};
 constexpr EnemyFraming monk{"monk", {175, 256}, {.5, .4}, .065};
 constexpr EnemyFraming fallen{"monk2", {175, 256}, {.5, .4}, .065};
 constexpr EnemyFraming haunted{"monk3", {175, 256}, {.5, .41}, .065};

@@ -32,8 +32,8 @@ void orb(Canvas& c, double r, Colour core, Colour halo) {
 void kunai(Canvas& c) {
     tail(c, gold);
     c.shape("7,0! 0,-2.6 -3,-1! -3,1! 0,2.6", {.fill = mix(steel, washi, .3), .ink = .7, .rim = .5, .light = washi});
-    c.shape(box(-7, -1, 4, 2), {.fill = vermilion, .ink = .5});
-    c.ring(-8, 0, 1.4, .7, gold);
+    c.shape(box(-5.6, -1, 2.6, 2), {.fill = vermilion, .ink = .5});
+    c.ring(-6.4, 0, 1.3, .7, gold);
 }
 
 // The shrine maiden's paper charm, its red seal glowing.
@@ -108,7 +108,7 @@ void blossom(Canvas& c) {
 // A wisp of the drowned sailors' ghost fire, its flame streaming back.
 void spiritWisp(Canvas& c) {
     glow(c, 0, 0, 9, ghost, .6);
-    c.shape("5,0 3,-4 -2,-5 -6,-3 -9,-4 -7,-1 -10,1 -6,2 -8,5 -2,5 3,4",
+    c.shape("6,0 4,-4 -1,-5 -5,-3 -8,-4 -6,-1 -8,1 -5,2 -7,5 -1,5 4,4",
             {.fill = Paint::across({{0, ghost.withAlpha(.3)}, {.6, ghost}, {1, washi}}), .ink = .6, .line = pine});
     c.dot(1, 0, 1.8, washi);
 }
@@ -158,8 +158,8 @@ void sonicArc(Canvas& c) {
 
 void laser(Canvas& c) {
     glow(c, 0, 0, 9, vermilion, .6);
-    c.line("-8,0 7,0", 4, vermilion);
-    c.line("-7,0 6.5,0", 1.6, washi);
+    c.line("-6,0 6,0", 3.6, vermilion);
+    c.line("-5.5,0 5.5,0", 1.4, washi);
 }
 
 // The medic's capsule, red and white.
@@ -192,8 +192,9 @@ void earthLeaf(Canvas& c) {
 
 // The night's crescent, dark violet with a pale edge.
 void darkMoon(Canvas& c) {
-    glow(c, 0, 0, 10, wisteria, .8);
-    c.shape("-2,-8 4,-6 7,0 4,6 -2,8 2,3 3,0 2,-3", {.fill = mix(washi, wisteria, .3), .ink = .7, .line = night});
+    glow(c, 0, 0, 9, wisteria, .8);
+    c.shape("-2,-7 3.5,-5 6,0 3.5,5 -2,7 1.6,2.6 2.6,0 1.6,-2.6",
+            {.fill = mix(washi, wisteria, .3), .ink = .7, .line = night});
     c.dot(-4, 0, 1.2, washi);
 }
 
