@@ -15,7 +15,7 @@ namespace {
 
 // Where each enemy's head is in its idle frame, for the allies who share its design.
 constexpr EnemyFraming ninjaGirl{"ninjaGirl", {256, 256}, {.5, .25}, .055, 1.4, .13};
-constexpr EnemyFraming bunny{"ninjaGirl2", {175, 175}, {.5, .34}, .1, 1};
+constexpr EnemyFraming bunny{"ninjaGirl2", {175, 175}, {.5, .29}, .085, 1.2};
 constexpr EnemyFraming wildcat{"ninjaGirl3", {175, 175}, {.5, .23}, .075, 1.4, .12};
 constexpr EnemyFraming recruit{"ashigaru", {180, 256}, {.5, .35}, .07, 1.4, .05};
 constexpr EnemyFraming veteran{"ashigaru2", {180, 256}, {.5, .43}, .07, 1.4, .05};
@@ -32,7 +32,7 @@ constexpr EnemyFraming wicked{"daruma3", {128, 128}, {.5, .42}, .3, .85};
 constexpr EnemyFraming spider{"spider", {256, 256}, {.5, .35}, .15, .75};
 constexpr EnemyFraming mutant{"spider2", {256, 256}, {.5, .35}, .15, .75};
 constexpr EnemyFraming overlord{"spider3", {256, 256}, {.5, .35}, .15, .75};
-constexpr EnemyFraming queen{"spiderBoss", {256, 256}, {.53, .49}, .04};
+constexpr EnemyFraming queen{"spiderBoss", {256, 256}, {.53, .46}, .04};
 constexpr EnemyFraming geisha{"geisha", {175, 256}, {.5, .39}, .065};
 constexpr EnemyFraming redLabel{"geisha2", {175, 256}, {.5, .39}, .065};
 constexpr EnemyFraming blackLabel{"geisha3", {175, 256}, {.5, .39}, .065};
