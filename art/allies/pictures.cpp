@@ -60,7 +60,7 @@ void allyIcon(Canvas& c, const AllyLook& a) {
         auto inside = c.clip(iconShape);
         if (a.rarity >= 4)
             rays(c, 25, 20, 40, 12, washi, .18);
-        sit(c, a, 25, 21, 12.5, Moment::rest);
+        sit(c, a, 25, 22, 12.5, Moment::rest);
     }
     goldFillet(c, 2, 2, 46, 46, 7, a.rarity >= 3 ? 2.6 : 2);
     c.flat(chamfered(3.2, 3.2, 43.6, 43.6, 6), Paint::down({{0, rarityEdge(a.rarity).withAlpha(0)},

@@ -36,6 +36,7 @@ struct EnemyFraming {
     double windUpDrop = 0; // how far the head sinks on the wind-up, a fraction of the frame's height
 };
 
+// The enemy's frame is looked up when the picture is drawn, so the registry must outlive the pictures.
 Sitter enemySitter(const Registry& registry, const EnemyFraming& framing);
 
 } // namespace isles::art
