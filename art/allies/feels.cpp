@@ -112,10 +112,20 @@ void feelEffect(Canvas& c, Feel feel, double width, double height) {
             drop(c, dice.uniform(-w, w), dice.uniform(-h, h), dice.uniform(2.5, 4), mix(crimson, vermilion, .4));
         break;
     case Feel::veil:
-        for (int k = 0; k < 4; ++k)
-            mist(c, -w + k * 8, -h + 6 + k * 9, width * .8, 6, ghost, .45);
-        spiritFlame(c, w * .5, 8, 10, ghost);
-        spiritFlame(c, -w * .2, 12, 8, ghost);
+        // A dome of spirit light that blows glance off, with the ghost lights that raise it.
+        glow(c, -w * .3, 0, h * 1.6, ghost, .45);
+        for (double r : {h * .9, h * 1.2, h * 1.5})
+            c.brush(Strokes(Outline({{-w * .5, -r},
+                                     {-w * .5 + r * .8, -r * .6},
+                                     {-w * .5 + r, 0},
+                                     {-w * .5 + r * .8, r * .6},
+                                     {-w * .5, r}})),
+                    2.2, mix(ghost, washi, .4), .75);
+        for (int k = 0; k < 5; ++k) {
+            const double x = dice.uniform(0, w), y = dice.uniform(-h * .8, h * .8);
+            glow(c, x, y, 6, ghost, .7);
+            c.dot(x, y, 1.8, washi);
+        }
         break;
     case Feel::storm:
         glow(c, 0, 0, h * 1.6, mix(gold, washi, .5), .6);
