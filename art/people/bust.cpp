@@ -27,7 +27,7 @@ void drawFigure(Canvas& c, const Figure& f, double x, double y, double scale, st
         f.behind(c);
     if (f.body)
         f.body(c);
-    auto head = c.place(0, -headRise);
+    auto head = c.place(0, -f.headRise);
     if (f.head)
         f.head(c);
     if (mood && f.face)
@@ -37,7 +37,7 @@ void drawFigure(Canvas& c, const Figure& f, double x, double y, double scale, st
 }
 
 void drawFace(Canvas& c, const Figure& f, double x, double y, double scale, Mood mood) {
-    auto at = c.place(x, y - headRise * scale, scale);
+    auto at = c.place(x, y - f.headRise * scale, scale);
     if (f.face)
         f.face(c, mood);
 }

@@ -21,8 +21,8 @@ struct Dress {
 
 void kimonoBust(Canvas& c, const Dress& dress);
 
-// From the neck's foot up to the centre of the head.
-constexpr double headRise = 36;
+// From the neck's foot up to the centre of the head, for the people of the town.
+constexpr double peopleHeadRise = 36;
 
 // A figure's pictures are all cut from one drawing: head and bust drawn about the neck.
 struct Figure {
@@ -31,6 +31,7 @@ struct Figure {
     std::function<void(Canvas&)> head;   // the bare head, turned as the figure turns it
     std::function<void(Canvas&, Mood)> face;
     std::function<void(Canvas&)> front; // hair over the brow and what is worn on the head
+    double headRise = peopleHeadRise;   // from the neck's foot up to the centre of the head
 };
 
 // The figure with its neck at (x, y), scaled; a face of the mood unless it is left for an overlay.

@@ -12,7 +12,7 @@ Figure guide() {
     Figure f;
     const Colour hairColour = mix(night, indigo, .35);
     f.behind = [=](Canvas& c) {
-        auto head = c.place(0, -headRise);
+        auto head = c.place(0, -peopleHeadRise);
         hair(c, mirrored("0,-34 17,-32 26,-18 27,2 26,16! 16,20 0,18"), hairColour, "-16,-24 -22,4|16,-24 22,4");
     };
     f.body = [](Canvas& c) {

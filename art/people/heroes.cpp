@@ -41,7 +41,7 @@ void shoulderPlate(Canvas& c, Colour lacquer, Colour lacing, double shoulder) {
 Figure heroine() {
     Figure f;
     f.behind = [](Canvas& c) {
-        auto head = c.place(0, -headRise);
+        auto head = c.place(0, -peopleHeadRise);
         hair(c, "6,-30 26,-46 44,-44 56,-30 62,-6 58,22 48,44 38,58! 42,36 40,14 32,-8 16,-24", blackHair,
              "22,-40 40,-34 50,-10 48,24|30,-34 44,-14 44,20 40,44");
         hair(c, mirrored("0,-32 16,-30 24,-18 26,0 24,18 20,30! 0,22"), blackHair,
@@ -88,7 +88,7 @@ Figure lad() {
     Figure f;
     const Colour brownHair = mix(bark, sumi, .55);
     f.behind = [=](Canvas& c) {
-        auto head = c.place(0, -headRise);
+        auto head = c.place(0, -peopleHeadRise);
         hair(c, mirrored("0,-34 16,-32 24,-20 25,-4 22,8! 0,4"), brownHair, "-14,-26 -20,-8|14,-26 20,-8");
     };
     f.body = [](Canvas& c) {

@@ -83,7 +83,7 @@ void bodyOutline(Canvas& c, const Figure& f) {
     // The hero's own head, so that the outline is theirs.
     auto head = c.place(0, 60, .5);
     if (f.behind) {
-        auto up = c.place(0, headRise);
+        auto up = c.place(0, peopleHeadRise);
         f.behind(c);
     }
     f.head(c);

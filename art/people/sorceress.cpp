@@ -13,7 +13,7 @@ Figure sorceress() {
     Figure f;
     const Colour hairColour = mix(night, wisteria, .3);
     f.behind = [=](Canvas& c) {
-        auto head = c.place(0, -headRise);
+        auto head = c.place(0, -peopleHeadRise);
         hair(c, mirrored("0,-36 18,-34 27,-20 29,0 32,40 36,80 40,118! 22,110 20,60 18,20 0,16"), hairColour,
              "-20,-20 -26,30 -32,100|20,-20 26,30 32,100|-12,-28 -18,10|12,-28 18,10");
         for (auto [x, y] : {std::pair{-84.0, 10.0}, {78.0, -30.0}, {96.0, 40.0}}) {

@@ -1,0 +1,124 @@
+#include "families.h"
+#include "kit/render.h"
+#include "ui/layout.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace isles::art {
+namespace {
+
+const Registry& everything() {
+    static const Registry r = [] {
+        Registry all;
+        addAllFamilies(all);
+        return all;
+    }();
+    return r;
+}
+
+class Picture {
+public:
+    explicit Picture(const std::string& file) : surface(render(*everything().find(file), 1)) {
+        width = cairo_image_surface_get_width(surface.surface);
+        height = cairo_image_surface_get_height(surface.surface);
+    }
+
+    std::uint32_t pixel(int x, int y) const {
+        const unsigned char* row =
+            cairo_image_surface_get_data(surface.surface) + y * cairo_image_surface_get_stride(surface.surface);
+        std::uint32_t p;
+        std::memcpy(&p, row + 4 * x, 4);
+        return p;
+    }
+    int alpha(int x, int y) const { return static_cast<int>(pixel(x, y) >> 24); }
+    int brightness(int x, int y) const {
+        const std::uint32_t p = pixel(x, y);
+        const int a = static_cast<int>(p >> 24);
+        return a == 0 ? 0 : static_cast<int>(((p >> 16) & 0xff) + ((p >> 8) & 0xff) + (p & 0xff)) * 255 / (3 * a);
+    }
+    bool sameAs(const Picture& other) const {
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (pixel(x, y) != other.pixel(x, y))
+                    return false;
+        return true;
+    }
+
+    Surface surface;
+    int width = 0, height = 0;
+};
+
+std::string numbered(const char* stem, int id) {
+    const std::string n = std::to_string(id);
+    return stem + std::string(3 - n.size(), '0') + n + ".png";
+}
+
+// The card's frames lie over the picture: anything drawn past the window would cover the texts' plates.
+TEST(AllyPictures, TheCardPictureFillsTheCardsWindowAndNothingElse) {
+    using layout::cardPicture;
+    for (int id = 1; id <= 50; ++id) {
+        const Picture p(numbered("cardImage", id));
+        const int left = static_cast<int>(cardPicture.left), top = static_cast<int>(cardPicture.top);
+        const int right = static_cast<int>(cardPicture.right), bottom = static_cast<int>(cardPicture.bottom);
+        for (int x = left - 4; x < right + 4; x += 3) {
+            EXPECT_EQ(p.alpha(x, top - 2), 0) << id << " above the window at " << x;
+            EXPECT_EQ(p.alpha(x, bottom + 1), 0) << id << " below the window at " << x;
+        }
+        for (int y = top; y < bottom; y += 3) {
+            EXPECT_EQ(p.alpha(left - 2, y), 0) << id << " left of the window at " << y;
+            EXPECT_EQ(p.alpha(right + 1, y), 0) << id << " right of the window at " << y;
+            EXPECT_EQ(p.alpha(left + 1, y), 255) << id << " inside the window at " << y;
+            EXPECT_EQ(p.alpha(right - 2, y), 255) << id << " inside the window at " << y;
+        }
+    }
+}
+
+// Before the reveal the shadow shows only the ally's outline, dark where its head and shoulders stand, and
+// the icon shows the ally in the same place: a figure framed off its tile would leave both blank there.
+TEST(AllyPictures, EachShadowIconIsTheAllysDarkOutlineOverAPalerTile) {
+    for (int id = 1; id <= 50; ++id) {
+        const Picture shadow(numbered("petIconShadow", id));
+        for (auto [x, y] : {std::pair{25, 24}, {25, 40}})
+            EXPECT_LT(shadow.brightness(x, y), 45) << id << " at " << x << "," << y;
+        EXPECT_GT(std::max(shadow.brightness(7, 12), shadow.brightness(43, 12)), 45) << id;
+        EXPECT_FALSE(Picture(numbered("petIcon", id)).sameAs(shadow)) << id;
+    }
+}
+
+TEST(AllyPictures, NoTwoAlliesShareAnIconOrABanner) {
+    for (const char* stem : {"petIcon", "petSkillTrigger"}) {
+        std::vector<Picture> pictures;
+        for (int id = 1; id <= 50; ++id)
+            pictures.emplace_back(numbered(stem, id));
+        for (int a = 0; a < 50; ++a)
+            for (int b = a + 1; b < 50; ++b)
+                EXPECT_FALSE(pictures[a].sameAs(pictures[b])) << stem << " " << a + 1 << " and " << b + 1;
+    }
+}
+
+// A shot flies scaled up from its own size: a glow cut by the picture's edge would show as a square.
+TEST(AllyShots, EveryShotSitsInsideItsPictureAndNoTwoAreAlike) {
+    for (int k = 1; k <= 23; ++k) {
+        const Picture p("bullet" + std::to_string(k) + ".png");
+        for (int i = 0; i < p.width; ++i) {
+            EXPECT_LT(p.alpha(i, 0), 24) << k;
+            EXPECT_LT(p.alpha(i, p.height - 1), 24) << k;
+            EXPECT_LT(p.alpha(0, i), 24) << k;
+            EXPECT_LT(p.alpha(p.width - 1, i), 24) << k;
+        }
+    }
+    std::vector<Picture> shots;
+    for (int k = 1; k <= 23; ++k)
+        shots.emplace_back("bullet" + std::to_string(k) + ".png");
+    for (int a = 0; a < 23; ++a)
+        for (int b = a + 1; b < 23; ++b)
+            EXPECT_FALSE(shots[a].sameAs(shots[b])) << a + 1 << " and " << b + 1;
+}
+
+} // namespace
+} // namespace isles::art
