@@ -35,6 +35,8 @@ public:
     Page page() const { return currentPage; }
     /// `currentDungeon`, as the fight sees it: "0" outside a run.
     std::string currentDungeon() const;
+    /// The fight, for tools that report what it holds.
+    const Battle& fight() const { return battle; }
 
 private:
     /// `setupShopPage` over the town that stands.

@@ -1,5 +1,8 @@
 #include "playtest/state.h"
 
+#include "battle/encounter.h"
+
+#include <array>
 #include <functional>
 #include <utility>
 
@@ -11,6 +14,33 @@ Json playerStat(const Game& game) {
     for (const StatCode code : allStatCodes)
         stats[std::string(statCodeText(code))] = jsonNumber(game.progress().hero.playerStat[code]);
     return stats;
+}
+
+constexpr std::array playerStateNames{"normal", "powering", "webbed"};
+constexpr std::array enemyStateNames{"back", "front", "countering", "dead"};
+
+template <typename Names, typename Value>
+Json nameOf(const Names& names, Value value) {
+    return names.at(static_cast<std::size_t>(value));
+}
+
+/// The enemies of the encounter that is on, with the place of their feet.
+Json enemiesOf(const Game& game) {
+    Json enemies = Json::array();
+    const Battle& battle = game.fight();
+    if (!battle.encounter)
+        return enemies;
+    const Encounter& encounter = *battle.encounter;
+    for (int number = 1; number <= encounter.enemyCount; ++number) {
+        const EnemySlot& enemy = encounter.slot(number);
+        const Point feet = enemy.feet();
+        enemies.push_back({{"key", enemy.key.text()},
+                           {"enemyState", nameOf(enemyStateNames, enemy.enemyState)},
+                           {"enemyHP", jsonNumber(enemy.enemyHP)},
+                           {"x", jsonNumber(feet.x)},
+                           {"y", jsonNumber(feet.y)}});
+    }
+    return enemies;
 }
 
 using Entry = std::pair<const char*, std::function<Json(const Game&)>>;
@@ -26,6 +56,8 @@ const std::vector<Entry>& entries() {
         {"currentStamina", [](const Game& game) { return jsonNumber(game.progress().hero.currentStamina); }},
         {"playerStat", playerStat},
         {"currentDungeon", [](const Game& game) { return Json(game.currentDungeon()); }},
+        {"playerState", [](const Game& game) { return nameOf(playerStateNames, game.fight().state.playerState); }},
+        {"enemies", enemiesOf},
     };
     return table;
 }
