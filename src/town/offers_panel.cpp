@@ -5,7 +5,8 @@
 namespace isles {
 namespace {
 
-constexpr Colour panelColour{0, 100, 50};
+// The night blue of the dark plates of the pictures, on which the white prices read.
+constexpr Colour panelColour{35, 43, 77};
 constexpr double panelAlpha = 0.78;
 constexpr double dimmedChest = 0.5;
 constexpr Size goodSize{60, 60};
