@@ -13,6 +13,8 @@ using namespace ink;
 
 constexpr Colour haze = mix(peach, wisteria, .45);
 constexpr double horizon = 206;
+// Where the logo's sun comes to rest on the title screen, 40 points above its place in the logo.
+constexpr double moonX = 240, moonY = 106;
 
 // A fan of pine needles, in three rows of tufts; far ones are fainter and simpler.
 void needles(Canvas& c, Dice& dice, double x, double y, double w, double fade) {
@@ -106,7 +108,8 @@ void sea(Canvas& c, Dice& dice, double left, double right, double top, double bo
     }
 }
 
-// The far layer: a night sky paling to dawn, the moon, and the six islands on the sea.
+// The far layer: a night sky paling to dawn, the moon, and the six islands on the sea. The moon sits
+// exactly behind the logo's sun, which covers it once the logo has risen, so the scene keeps one light.
 void titleSky(Canvas& c) {
     Dice dice(11);
     sky(c, 0, 0, 480, horizon + 2,
@@ -115,9 +118,9 @@ void titleSky(Canvas& c) {
         const double y = dice.uniform(4, 90);
         c.dot(dice.uniform(0, 480), y, dice.uniform(.4, 1.1), washi, .8 - y / 130);
     }
-    glow(c, 300, 112, 130, washi, .5);
-    c.dot(300, 112, 58, Paint::down({{0, washi}, {1, mix(washi, gold, .45)}}));
-    mist(c, 320, 96, 200, 12, peach, .6);
+    glow(c, moonX, moonY, 130, washi, .5);
+    c.dot(moonX, moonY, 58, Paint::down({{0, washi}, {1, mix(washi, gold, .45)}}));
+    mist(c, moonX + 20, moonY - 16, 200, 12, peach, .6);
     mist(c, 60, 70, 130, 9, peach, .5);
     for (auto [x, y, s] : {std::tuple{190.0, 48.0, 1.0}, {204.0, 56.0, .8}, {178.0, 40.0, .7}}) {
         auto at = c.at(x, y, s);
@@ -134,7 +137,8 @@ void titleSky(Canvas& c) {
     // The moon's path across the water.
     for (int j = 0; j < 9; ++j) {
         const double y = horizon + 6 + j * 11, w = 26 + j * 9;
-        c.brush(Strokes(Outline({{300 - w, y}, {300 + w, y}})), 1.6 + j * .2, mix(washi, gold, .3), .75 - j * .06, .5);
+        c.brush(Strokes(Outline({{moonX - w, y}, {moonX + w, y}})), 1.6 + j * .2, mix(washi, gold, .3), .75 - j * .06,
+                .5);
     }
 }
 
