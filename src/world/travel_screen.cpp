@@ -96,9 +96,10 @@ void Run::buildProgress() {
     travelProgressBar = travelUI.addRect(progressBarSize, progressBarTopLeft, progressGreen)
                             .setAnchor(anchor::topLeft)
                             .setXScale(travelProgress / dungeon.length);
-    travelProgressText = travelUI.addText(progressText(travelProgress, dungeon.length), percentTopLeft, {.size = 16})
-                             .setAnchor(anchor::topLeft);
-    travelUI.addText(dungeon.name, nameTopLeft, {.size = 10}).setAnchor(anchor::topLeft);
+    travelProgressText =
+        travelUI.addText(progressText(travelProgress, dungeon.length), percentTopLeft, {.size = 16, .outlined = true})
+            .setAnchor(anchor::topLeft);
+    travelUI.addText(dungeon.name, nameTopLeft, {.size = 10, .outlined = true}).setAnchor(anchor::topLeft);
     travelUI.addImage("images/progressBarFrame.png", progressFrameSize,
                       centreOf(progressFrameTopLeft, progressFrameSize));
 }
@@ -127,7 +128,8 @@ void Run::buildRunGold() {
 }
 
 void Run::showTitle() {
-    const Node title = scope.own(scope.stage().addText(dungeon.name, stageCentre, {.size = 30})).setAlpha(0);
+    const Node title =
+        scope.own(scope.stage().addText(dungeon.name, stageCentre, {.size = 30, .outlined = true})).setAlpha(0);
     scope.tween(title, titleFadesIn).alpha(1);
     scope.tween(title, titleFadesOut).delay(titleFadesOutFrom).alpha(0).thenRemove();
 }
