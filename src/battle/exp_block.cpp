@@ -4,7 +4,8 @@ namespace isles {
 namespace {
 
 constexpr Colour barTrack{40, 40, 40};
-constexpr Colour barGreen{70, 200, 70};
+// The pictures' moss green, so the bar sits in the print beside its frame.
+constexpr Colour barGreen{129, 158, 88};
 
 std::string levelLine(int level) {
     return "Lv. " + std::to_string(level);

@@ -25,7 +25,8 @@ constexpr double dimmedRetreat = 0.3;
 
 constexpr Size progressBarSize{150, 8};
 constexpr Point progressBarTopLeft{185, 300};
-constexpr Colour progressGreen{40, 200, 60};
+// The pictures' moss green, so the bar sits in the print beside its frame.
+constexpr Colour progressGreen{129, 158, 88};
 constexpr Size progressFrameSize{164, 12};
 constexpr Point progressFrameTopLeft{178, 298};
 constexpr Point percentTopLeft{320, 280};
