@@ -1,16 +1,12 @@
 #include "allies/ally_card.h"
 #include "catalogue/allies.h"
 #include "desktop/font_set.h"
+#include "support/quiet_console.h"
 
 #include <gmock/gmock.h>
 
 namespace isles {
 namespace {
-
-class QuietConsole final : public Console {
-public:
-    void print(std::string_view /*line*/) override {}
-};
 
 /// The card's texts, measured in the game's own fonts against the plates that the card's picture gives them.
 struct AllyCardFits : testing::Test {

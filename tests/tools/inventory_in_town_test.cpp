@@ -1,22 +1,10 @@
-#include "playtest/playtest.h"
-
-#include "disk/temporary_folder.h"
-
-#include <gmock/gmock.h>
-
-#include <fstream>
-#include <optional>
+#include "playtest_fixture.h"
 
 namespace isles {
 namespace {
 
-class QuietConsole final : public Console {
-public:
-    void print(std::string_view /*line*/) override {}
-};
-
 /// A returning player in the real game, who opens the inventory from the town's Player Stat icon.
-struct InventoryInTown : testing::Test {
+struct InventoryInTown : PlaytestFixture {
     InventoryInTown() {
         put("oldPlayer.data", "1");
         put("tutorial.data", "3");
@@ -25,18 +13,11 @@ struct InventoryInTown : testing::Test {
         putItem("2", "Helm1", "HPR +.02", "Common", "1", "helm");
     }
 
+    /// Starts the game and goes into the town.
     void start() {
-        game.reset();
-        PlaytestOptions options;
-        options.host.saves = saves.path();
-        game.emplace(options, SIXISLES_ASSET_FOLDER, console);
+        PlaytestFixture::start();
         play({"wait 500", "tap 240 160", "wait 3000"});
     }
-    void play(std::initializer_list<std::string_view> commands) {
-        for (const std::string_view command : commands)
-            ASSERT_EQ(game->run(command), Json::object()) << command;
-    }
-    void put(const std::string& key, std::string_view text) { std::ofstream(saves.path() / key) << text; }
     void putItem(const std::string& slot, const std::string& picture, const std::string& quality,
                  const std::string& rank, const std::string& attributes, const std::string& kind = "sword") {
         put("itemSlots" + slot + ".data", picture);
@@ -47,10 +28,6 @@ struct InventoryInTown : testing::Test {
         put("itemAttributes" + slot + ".data", attributes);
         put("itemLevels" + slot + ".data", "0");
     }
-
-    TemporaryFolder saves;
-    QuietConsole console;
-    std::optional<Playtest> game;
 };
 
 TEST_F(InventoryInTown, ItemsSwappedOnThePageGiveTheStatsThatTheNextStartFinds) {

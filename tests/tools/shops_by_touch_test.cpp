@@ -1,57 +1,26 @@
-#include "playtest/playtest.h"
-
-#include "disk/temporary_folder.h"
-
-#include <gmock/gmock.h>
-
-#include <fstream>
-#include <optional>
+#include "playtest_fixture.h"
 
 namespace isles {
 namespace {
-
-class QuietConsole final : public Console {
-public:
-    void print(std::string_view /*line*/) override {}
-};
 
 constexpr const char* intoTown = "tap 240 160";
 constexpr const char* shopIcon = "tap 110 150";
 constexpr const char* crystalPack1 = "tap 100 200";
 
 /// A returning player in the windowless game, with the test store.
-struct ShopsByTouch : testing::Test {
+struct ShopsByTouch : PlaytestFixture {
     void start(std::initializer_list<std::pair<const char*, const char*>> files) {
-        for (const auto& [key, text] : {std::pair{"oldPlayer.data", "2"}, {"tutorial.data", "3"}})
-            std::ofstream(saves.path() / key) << text;
+        put("oldPlayer.data", "2");
+        put("tutorial.data", "3");
         for (const auto& [key, text] : files)
-            std::ofstream(saves.path() / key) << text;
+            put(key, text);
         PlaytestOptions options;
-        options.host.saves = saves.path();
         options.host.store = StoreKind::sandbox;
-        game.emplace(options, SIXISLES_ASSET_FOLDER, console);
+        PlaytestFixture::start(options);
         play({intoTown, "wait 500"});
     }
-    void play(std::initializer_list<std::string_view> commands) {
-        for (const std::string_view command : commands)
-            ASSERT_EQ(game->run(command), Json::object()) << command;
-    }
     Json state() { return game->run("state"); }
-    Json alert() { return game->run("scene")["alert"]; }
-    std::size_t count(std::string_view what) {
-        const Json shown = game->run("scene");
-        return static_cast<std::size_t>(std::ranges::count_if(shown["objects"], [&](const Json& object) {
-            return object.value("file", "") == what || object.value("text", "") == what;
-        }));
-    }
-    std::string saved(const char* key) {
-        std::ifstream file(saves.path() / key);
-        return {std::istreambuf_iterator<char>(file), {}};
-    }
-
-    TemporaryFolder saves;
-    QuietConsole console;
-    std::optional<Playtest> game;
+    Json alert() { return scene()["alert"]; }
 };
 
 TEST_F(ShopsByTouch, EachAnswerOfTheStoreEndsThePurchaseAndClosesThePage) {

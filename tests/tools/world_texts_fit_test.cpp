@@ -1,5 +1,6 @@
 #include "catalogue/dungeon_rows.h"
 #include "desktop/font_set.h"
+#include "support/quiet_console.h"
 #include "world/dialogue_lines.h"
 #include "world/intro_lines.h"
 #include "world/world_map.h"
@@ -8,11 +9,6 @@
 
 namespace isles {
 namespace {
-
-class QuietConsole final : public Console {
-public:
-    void print(std::string_view /*line*/) override {}
-};
 
 /// Every line the world writes, measured in the game's own fonts against the room its box gives it.
 struct WorldTextsFit : testing::Test {
