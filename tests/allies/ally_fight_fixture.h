@@ -111,13 +111,7 @@ struct AllyFight : testing::Test {
     int shots() const { return static_cast<int>(std::ranges::count(audio.calls, "play sounds/petshots1.ogg")); }
     double enemyLoss(int number) const { return 1e9 - battle.encounter->slot(number).enemyHP; }
 
-    std::vector<std::string> texts() const {
-        std::vector<std::string> shown;
-        for (const DrawItem& item : engine.stage.drawList())
-            if (item.object->kind == ObjectKind::text && item.alpha > 0)
-                shown.push_back(item.object->content);
-        return shown;
-    }
+    std::vector<std::string> texts() const { return visibleTexts(engine); }
     bool shows(const std::string& text) const { return std::ranges::count(texts(), text) > 0; }
     /// The visible pictures of this file, as they are drawn.
     std::vector<DrawItem> pictures(const std::string& file) const {
