@@ -153,6 +153,13 @@ struct BattleFixture : BattleRig<SeededRandom, FakeEnemies> {
         battle.main(run);
         return *battle.encounter;
     }
+    /// Sets up encounters of the dungeon until one holds two enemies, for at most twenty tries.
+    Encounter& setUpTwo(DungeonCode dungeon) {
+        world.dungeon = dungeon;
+        for (int tries = 0; tries < 20 && !(battle.encounter && battle.encounter->enemyCount == 2); ++tries)
+            battle.main(run);
+        return *battle.encounter;
+    }
     /// Set up, wait for the Fight button and release it.
     Encounter& startFight(DungeonCode dungeon = {1, Tier::a}) {
         Encounter& encounter = setUp(dungeon);
