@@ -1,6 +1,5 @@
 #include "catalogue/dungeon_rows.h"
-#include "desktop/font_set.h"
-#include "support/quiet_console.h"
+#include "game_fonts.h"
 #include "world/dialogue_lines.h"
 #include "world/intro_lines.h"
 #include "world/world_map.h"
@@ -11,16 +10,10 @@ namespace isles {
 namespace {
 
 /// Every line the world writes, measured in the game's own fonts against the room its box gives it.
-struct WorldTextsFit : testing::Test {
+struct WorldTextsFit : testing::Test, GameFonts {
     double width(std::string_view line, double size, Font font = Font::corbenRegular) {
         return measurer.lineSize(line, font, size).width;
     }
-
-    QuietConsole console;
-    MissingAssets missing{console};
-    AssetFiles assets{SIXISLES_ASSET_FOLDER, missing};
-    FontSet fonts{assets};
-    FontMeasurer measurer{assets, fonts};
 };
 
 /// The shopkeeper's box starts 20 points in; the guide's line 15 points in, inside her frame.
