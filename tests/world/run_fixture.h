@@ -1,7 +1,6 @@
 #pragma once
 
-#include "battle/battle.h"
-#include "battle/battle_hud.h"
+#include "battle/battle_fixture.h"
 #include "battle/encounter.h"
 #include "battle/fight_ending.h"
 #include "battle/striking_enemies.h"
@@ -30,18 +29,6 @@ struct PlannedRandom final : Random {
 
     SeededRandom seeded{20261230};
     std::deque<int> planned;
-};
-
-/// A party of nobody.
-struct NoAllies final : Allies {
-    void bringIconsToFront() override {}
-    void updatePetsCooldown() override {}
-    std::optional<PartyMember> partyMember(int /*slot*/) const override { return std::nullopt; }
-    void addPetExp(int /*slot*/, std::int64_t /*gain*/, std::function<void(const ExpStep&)> /*shown*/) override {}
-};
-
-struct NoOffers final : Town {
-    void askForIAP(Callback closed) override { closed(); }
 };
 
 /// The inventory page as far as a run knows it: a panel over the scene that swallows its touches, and a close box.
@@ -206,8 +193,8 @@ struct RunGame {
     Page currentPage = Page::free;
     MemoryFiles files;
     Progress progress{files, console};
-    NoAllies allies;
-    NoOffers offers;
+    FakeAllies allies;
+    FakeTown offers;
     StrikingEnemies enemies;
     FightEnding ending{game};
     LootModifiers modifiers;
