@@ -66,13 +66,7 @@ void sea(Canvas& c, Dice& dice, double left, double right, double top, double bo
            Paint::down({{0, mix(indigo, wisteria, .3)}, {.25, mix(indigo, asagi, .55)}, {1, mix(night, indigo, .5)}}));
     for (int j = 0; j < 14; ++j) {
         const double y = top + 4 + j * 3.4 + j * j * .5, w = 5 + j * 2.2;
-        for (double x = left - dice.uniform(0, 20); x < right; x += w * dice.uniform(2, 3.4))
-            c.brush(Strokes(Outline({{x, y},
-                                     {x + w * .6, y - w * .08},
-                                     {x + w, y - w * .2, true},
-                                     {x + w * 1.3, y - w * .05},
-                                     {x + w * 2, y}})),
-                    .5 + j * .12, dice.chance(.6) ? mix(washi, peach, .5) : mix(indigo, night, .3), .8, .5);
+        waveRow(c, dice, left, right, y, w, .5 + j * .12, mix(washi, peach, .5), mix(indigo, night, .3));
     }
 }
 
