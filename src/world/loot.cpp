@@ -17,7 +17,8 @@ constexpr Point healthFliesTo{470, 10};
 
 LootCardServices lootCardServices(const TravelServices& services) {
     return {services.sounds, services.progress.items,
-            [&neighbours = services.neighbours](const std::string& text) { neighbours.itemMenuMessage(text); }};
+            [&neighbours = services.neighbours](const std::string& text) { neighbours.itemMenuMessage(text); },
+            services.battle.services.console, services.currentPage};
 }
 
 void Run::generateRandomItem(DungeonCode where, LootMode mode) {
