@@ -1,12 +1,6 @@
-#include "game/game.h"
-
-#include "engine/engine_fixture.h"
-#include "support/memory_files.h"
-#include "ui/recording_audio.h"
+#include "whole_game.h"
 
 #include <gmock/gmock.h>
-
-#include <memory>
 
 namespace isles {
 namespace {
@@ -17,12 +11,6 @@ public:
     int between(int low, int /*high*/) override { return low; }
 };
 
-class NoBrowser final : public Browser {
-public:
-    void open(const std::string& /*address*/) override {}
-};
-
-constexpr Point title{240, 160};
 constexpr Point anywhere{300, 200};
 constexpr Point alliesStatIcon{100, 40};
 constexpr Point summonIcon{170, 40};
@@ -35,36 +23,13 @@ constexpr Point allyTwoCell{40, 132};
 
 /// The whole game over a folder in memory, worked by touches, from the ally tutorial to a summoned party that a
 /// restart finds again.
-struct AlliesRoad : testing::Test {
-    void start() {
-        game.reset();
-        engine = std::make_unique<Engine>(measurer);
-        game = std::make_unique<Game>(*engine, platform);
-        tap(title);
-        wait(600ms);
-    }
-    void tap(Point at) {
-        engine->touch({TouchPhase::began, 1, at});
-        engine->touch({TouchPhase::ended, 1, at});
-    }
-    void wait(Duration time) { engine->advance(time); }
+struct AlliesRoad : testing::Test, WholeGame<LowestRandom> {
     void talkThrough(int lines) {
         for (int line = 0; line < lines; ++line)
             tap(anywhere);
         wait(500ms);
     }
     const AllyCollection& allies() const { return game->progress().allies; }
-
-    EvenMeasurer measurer;
-    MemoryFiles files;
-    RecordingConsole console;
-    LowestRandom random;
-    RecordingAudio audio;
-    NoStore store;
-    NoBrowser browser;
-    Platform platform{files, console, random, audio, store, browser};
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<Game> game;
 };
 
 TEST_F(AlliesRoad, TheLastTutorialsTwoSummonsAndAPartyThatARestartKeeps) {

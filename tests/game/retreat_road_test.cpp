@@ -1,10 +1,7 @@
-#include "game/game.h"
+#include "whole_game.h"
 
 #include "battle/battle_hud.h"
 #include "battle/encounter.h"
-#include "engine/engine_fixture.h"
-#include "support/memory_files.h"
-#include "ui/recording_audio.h"
 
 #include <gmock/gmock.h>
 
@@ -14,12 +11,6 @@
 namespace isles {
 namespace {
 
-class NoBrowser final : public Browser {
-public:
-    void open(const std::string& /*address*/) override {}
-};
-
-constexpr Point title{240, 160};
 constexpr Point questIcon{455, 280};
 constexpr Point firstBuilding{112, 82};
 constexpr Point firstTier{370, 100};
@@ -37,16 +28,15 @@ constexpr Point helmFrame{375, 60};
 constexpr Point defeatLeave{170, 210};
 constexpr Point defeatYes{310, 210};
 
-/// The fingers of a player who holds one on Retreat while another goes on playing.
-constexpr int playing = 1;
+/// The fingers of a player who holds one on Retreat while the first, finger 1, goes on playing.
 constexpr int onRetreat = 7;
 constexpr int holdingAnItem = 8;
 constexpr int slashing = 9;
 
 /// A returning player with a party of one, a sword that fells the first dungeon's enemies at a blow and a helm in the
 /// bag, in the whole game over a folder in memory, worked by touches.
-struct RetreatRoad {
-    RetreatRoad() {
+struct RetreatRoad : WholeGame<SeededRandom> {
+    RetreatRoad() : WholeGame(SeededRandom{20261230}) {
         files.put("oldPlayer.data", "1");
         files.put("tutorial.data", "3");
         files.put("petsMap1.data", "4");
@@ -55,13 +45,6 @@ struct RetreatRoad {
         start();
     }
 
-    void start() {
-        game.reset();
-        engine = std::make_unique<Engine>(measurer);
-        game = std::make_unique<Game>(*engine, platform);
-        tap(title);
-        wait(600ms);
-    }
     void putItem(const std::string& slot, const std::string& picture, const std::string& quality,
                  const std::string& kind) {
         files.put("itemSlots" + slot + ".data", picture);
@@ -72,15 +55,6 @@ struct RetreatRoad {
         files.put("itemAttributes" + slot + ".data", "1");
         files.put("itemLevels" + slot + ".data", "0");
     }
-
-    void down(Point at, int finger = playing) { engine->touch({TouchPhase::began, finger, at}); }
-    void move(Point at, int finger = playing) { engine->touch({TouchPhase::moved, finger, at}); }
-    void up(Point at, int finger = playing) { engine->touch({TouchPhase::ended, finger, at}); }
-    void tap(Point at, int finger = playing) {
-        down(at, finger);
-        up(at, finger);
-    }
-    void wait(Duration time) { engine->advance(time); }
 
     int shown(const std::string& content) const {
         return static_cast<int>(std::ranges::count_if(engine->stage.drawList(), [&](const DrawItem& item) {
@@ -174,17 +148,6 @@ struct RetreatRoad {
         loot();
         return boss;
     }
-
-    EvenMeasurer measurer;
-    MemoryFiles files;
-    RecordingConsole console;
-    SeededRandom random{20261230};
-    RecordingAudio audio;
-    NoStore store;
-    NoBrowser browser;
-    Platform platform{files, console, random, audio, store, browser};
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<Game> game;
 };
 
 struct PendingMoment {
