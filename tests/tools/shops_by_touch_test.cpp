@@ -156,6 +156,42 @@ TEST_F(ShopsByTouch, EachOfferInTownLeavesItsCallerAsItWasToSpendTheCrystalsBoug
     }
 }
 
+TEST_F(ShopsByTouch, EachShopsPlayerStatSellsAnItemAtItsPriceAndGoesBackToTheShop) {
+    for (const auto& [shop, icon] : {std::pair{"blacksmith1", "tap 40 160"}, {"sorceress1", "tap 400 150"}}) {
+        SCOPED_TRACE(shop);
+        start({{"money.data", "200"},
+               {"itemSlots1.data", "Sword1"},
+               {"itemNames1.data", "A sword"},
+               {"itemQualities1.data", "dmg +3  "},
+               {"itemRanks1.data", "Common"},
+               {"itemTypes1.data", "sword"},
+               {"itemAttributes1.data", "1"},
+               {"itemLevels1.data", "1"}});
+        play({icon, "wait 1700", "tap 455 130", "wait 300"});
+        EXPECT_EQ(game->run("scene")["page"], "inventory");
+
+        play({"down 1 101 211"});
+        int price = 0;
+        const Json held = game->run("scene");
+        for (const Json& object : held["objects"])
+            if (const std::string text = object.value("text", ""); text.starts_with("Selling price: "))
+                price = std::stoi(text.substr(15));
+        ASSERT_GT(price, 0) << "the tooltip names the price";
+        play({"move 1 440 160", "up 1 440 160"});
+        ASSERT_TRUE(alert().is_object());
+        EXPECT_EQ(alert()["title"], "Sell this item");
+        play({"answer 2"});
+        EXPECT_EQ(state()["money"], 200 + price);
+        EXPECT_EQ(count(std::to_string(200 + price)), 1U) << "the town's gold counter, above the page";
+        EXPECT_EQ(saved("money.data"), std::to_string(200 + price));
+        EXPECT_EQ(saved("itemSlots1.data"), "empty");
+
+        play({"tap 30 290", "wait 300"});
+        EXPECT_EQ(game->run("scene")["page"], std::string_view(shop).substr(0, std::string_view(shop).size() - 1));
+        EXPECT_EQ(count("images/" + std::string(shop) + "npcFaceNormal.png"), 1U) << "a sale leaves the face as it was";
+    }
+}
+
 TEST_F(ShopsByTouch, TheBlacksmithSellsAChestWhoseItemIsInTheBagAsItsCardOpens) {
     start({{"money.data", "2500"}});
     play({"tap 40 160", "wait 1600", "tap 455 80", "wait 300", "tap 115 155", "wait 100", "tap 115 155"});
