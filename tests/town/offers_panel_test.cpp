@@ -92,6 +92,33 @@ TEST_F(OffersTest, AFullBagRefusesAChestBeforeAnyPrice) {
     EXPECT_TRUE(chests.opened.empty());
 }
 
+TEST_F(OffersTest, AnItemSoldOnTheSellSlotMakesRoomInAFullBagForTheNextChest) {
+    fillBag();
+    progress.profile.set(Supply::money, 0);
+    visit("blacksmith1");
+    offers();
+    tap(chestCrystals);
+    ASSERT_EQ(toastText(), OffersPanel::fullBag);
+
+    const std::int64_t price = progress.items.itemValues(bag(7));
+    drag(bag(7), discardSlotCentre);
+    ASSERT_TRUE(engine.dialogs.alert());
+    EXPECT_EQ(engine.dialogs.alert()->title, "Sell this item");
+    engine.dialogs.answer(2);
+    EXPECT_FALSE(held(bag(7)));
+    EXPECT_EQ(progress.profile.money(), price);
+    EXPECT_EQ(face(), Face::normal) << "a sale is no purchase";
+
+    draws = ScriptedRandom({5, 1});
+    tap(chestCrystals);
+    EXPECT_EQ(progress.profile.diamondCount(), 45);
+    ASSERT_EQ(chests.opened.size(), 1U);
+    ASSERT_TRUE(held(bag(7)));
+    EXPECT_EQ(held(bag(7))->type, EquipmentKind::sword) << "the chest's item fills the freed slot";
+    EXPECT_EQ(scene_->inventoryPage->itemIcon(bag(7)).position(), slotCentre(bag(7)));
+    EXPECT_EQ(face(), Face::happy);
+}
+
 TEST_F(OffersTest, TheChestTierClimbsOnATwoAndFallsBackOnAOne) {
     progress.profile.set(Supply::money, 10'000);
     visit("blacksmith1");
