@@ -10,7 +10,9 @@ constexpr Point chestCrystals{240, 155};
 constexpr Point bombGold{270, 130};
 constexpr Point bombCrystals{270, 160};
 constexpr Point staminaGold{182, 130};
+constexpr Point potionGold{94, 130};
 constexpr Point potionCrystals{94, 160};
+constexpr Point staminaCrystals{182, 160};
 
 using OffersTest = ShopFixture;
 
@@ -24,7 +26,10 @@ TEST_F(OffersTest, EachGoodIsPaidInEitherCurrencyAndRefusedWhenItIsShort) {
         const char* refusal;
     };
     const std::vector<Case> cases{
+        {"sorceress1", potionGold, Supply::money, 1500, Supply::potion, "You do not have enough gold coins."},
         {"sorceress1", staminaGold, Supply::money, 500, Supply::staminaPotion, "You do not have enough gold coins."},
+        {"sorceress1", staminaCrystals, Supply::diamondCount, 2, Supply::staminaPotion,
+         "You do not have enough crystals."},
         {"sorceress1", bombGold, Supply::money, 5000, Supply::bomb, "You do not have enough gold coins."},
         {"sorceress1", bombCrystals, Supply::diamondCount, 12, Supply::bomb, "You do not have enough crystals."},
         {"sorceress1", potionCrystals, Supply::diamondCount, 5, Supply::potion, "You do not have enough crystals."},
