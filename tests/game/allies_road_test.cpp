@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <optional>
+
 namespace isles {
 namespace {
 
@@ -20,6 +23,8 @@ constexpr Point backIcon{35, 280};
 constexpr Point summonOK{40, 270};
 constexpr Point summonAgain{190, 270};
 constexpr Point allyTwoCell{40, 132};
+constexpr std::string_view finger = "images/finger.png";
+constexpr std::string_view assignPicture = "images/useCardIcon.png";
 
 /// The whole game over a folder in memory, worked by touches, from the ally tutorial to a summoned party that a
 /// restart finds again.
@@ -30,6 +35,13 @@ struct AlliesRoad : testing::Test, WholeGame<LowestRandom> {
         wait(500ms);
     }
     const AllyCollection& allies() const { return game->progress().allies; }
+    /// The centre of the shown picture, if it is shown.
+    std::optional<Point> shownAt(std::string_view file) const {
+        for (const DrawItem& item : engine->stage.drawList())
+            if (item.object->kind == ObjectKind::image && item.object->content == file && item.alpha > 0)
+                return item.bounds().centre();
+        return std::nullopt;
+    }
 };
 
 TEST_F(AlliesRoad, TheLastTutorialsTwoSummonsAndAPartyThatARestartKeeps) {
@@ -39,13 +51,22 @@ TEST_F(AlliesRoad, TheLastTutorialsTwoSummonsAndAPartyThatARestartKeeps) {
     EXPECT_EQ(game->page(), Page::tutorial);
     talkThrough(3);
     EXPECT_EQ(game->page(), Page::tutorial2);
+    EXPECT_TRUE(shownAt(finger)) << "the second tutorial ends pointing at Allies Stat";
 
     tap(alliesStatIcon);
     wait(200ms);
     EXPECT_EQ(game->page(), Page::petsMenu);
     EXPECT_EQ(files.text("tutorial.data"), "2");
+    EXPECT_TRUE(shownAt(finger));
+    // The assign icon bobs 5 points up and down, 200 ms each way.
+    const std::optional<Point> resting = shownAt(assignPicture);
+    wait(200ms);
+    ASSERT_TRUE(resting && shownAt(assignPicture));
+    EXPECT_NE(shownAt(assignPicture)->y, resting->y);
+    EXPECT_NEAR(std::abs(shownAt(assignPicture)->y - resting->y), 5, 1e-9);
     tap(assignIcon);
     EXPECT_EQ(files.text("tutorial.data"), "3");
+    EXPECT_FALSE(shownAt(finger)) << "the last tutorial hides the pointer";
     EXPECT_EQ(game->page(), Page::tutorial);
     EXPECT_EQ(allies().petsMap(1), 4);
     wait(200ms);

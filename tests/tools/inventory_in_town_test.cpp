@@ -18,6 +18,7 @@ struct InventoryInTown : PlaytestFixture {
         PlaytestFixture::start();
         play({"wait 500", "tap 240 160", "wait 3000"});
     }
+    bool shows(std::string_view file) { return count(file) > 0; }
     void putItem(const std::string& slot, const std::string& picture, const std::string& quality,
                  const std::string& rank, const std::string& attributes, const std::string& kind = "sword") {
         put("itemSlots" + slot + ".data", picture);
@@ -58,6 +59,29 @@ TEST_F(InventoryInTown, TheTravelBarOpensItBetweenFightsAndItClosesBackToTheRun)
     EXPECT_EQ(state["playerStat"]["dmg"], 33);
     EXPECT_EQ(state["currentDungeon"], "1a");
     EXPECT_EQ(game->run("scene")["page"], "free");
+}
+
+TEST_F(InventoryInTown, AnItemThrownAwayInTownPaysNothingAndIsGoneAfterARestart) {
+    start();
+    const Json money = game->run("state")["money"];
+    play({"tap 30 40", "wait 300"});
+    ASSERT_TRUE(shows("images/itemSword1.png"));
+    for (const int answer : {1, 2}) {
+        play({"down 1 101 211", "move 1 440 160", "up 1 440 160"});
+        const Json question = game->run("scene")["alert"];
+        ASSERT_TRUE(question.is_object());
+        EXPECT_EQ(question["title"], "Trash this item");
+        play({"answer " + std::to_string(answer)});
+        EXPECT_EQ(saved("itemSlots1.data"), answer == 1 ? "Sword1" : "empty") << "No keeps it, Yes throws it away";
+    }
+    EXPECT_EQ(game->run("state")["money"], money);
+    play({"tap 30 290", "wait 300"});
+
+    start();
+    EXPECT_EQ(game->run("state")["money"], money);
+    play({"tap 30 40", "wait 300"});
+    EXPECT_FALSE(shows("images/itemSword1.png")) << "the thrown sword is not drawn in the bag";
+    EXPECT_TRUE(shows("images/itemHelm1.png"));
 }
 
 } // namespace
