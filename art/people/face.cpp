@@ -11,37 +11,119 @@ namespace {
 constexpr Colour skinLine = mix(bark, sumi, .45);
 
 void eye(Canvas& c, const FaceStyle& f, Mood mood) {
-    const double w = f.eyeWidth, h = f.eyeHeight, t = f.eyeTilt;
+    const double w = f.eyeWidth, t = f.eyeTilt;
+    const double h = f.eyeHeight * (f.eyes == Eyes::narrow ? .7 : f.eyes == Eyes::round ? 1.2 : 1);
     if (mood == Mood::happy) {
         // Shut in a smile: an arch with its lashes.
         c.brush(Strokes(Outline({{-w * .5, 1 + t * .2}, {0, -h * .7}, {w * .55, 0 - t}})), 1.7, sumi, 1, .5);
+        if (f.eyes == Eyes::hooded || f.age > 0)
+            c.brush(Strokes(Outline({{-w * .3, h * .5}, {w * .1, h * .8}, {w * .45, h * .4}})), .8, skinLine, .7);
         return;
     }
-    const double lid = mood == Mood::angry ? h * .35 : 0;
-    const Outline white{{-w * .5, .4, true}, {-w * .1, -h * .8 + lid}, {w * .5, -t - .2, true}, {w * .05, h * .55}};
+    // Hooded and narrow eyes hide the top of the iris under a heavier lid.
+    const double lid = (mood == Mood::angry ? h * .35 : 0) + (f.eyes == Eyes::hooded ? h * .25 : 0);
+    const double iris = f.eyes == Eyes::round ? h * .66 : f.eyes == Eyes::narrow ? h * .95 : h * .72;
+    const Outline white =
+        f.eyes == Eyes::round
+            ? Outline({{-w * .48, .2, true}, {-w * .05, -h * .85 + lid}, {w * .48, -t * .6 - .2, true}, {0, h * .62}})
+            : Outline({{-w * .5, .4, true}, {-w * .1, -h * .8 + lid}, {w * .5, -t - .2, true}, {w * .05, h * .55}});
     c.shape(white, {.fill = washi, .ink = 0, .inner = [&] {
-                        c.dot(w * .05, -.2, h * .72, f.iris);
-                        c.dot(w * .05, -.2, h * .36, sumi);
+                        c.dot(w * .05, -.2, iris, f.iris);
+                        c.dot(w * .05, -.2, iris * .5, sumi);
                         c.dot(w * .05 - h * .25, -h * .35, h * .2, washi);
+                        if (f.eyes == Eyes::round)
+                            c.dot(w * .05 + iris * .45, iris * .3, h * .1, washi, .8);
                     }});
     // The upper lid is the heavy line; the lower barely shows.
     c.brush(Strokes(Outline({{-w * .56, .8}, {-w * .1, -h * .85 + lid}, {w * .56, -t - .4}})), f.lashes ? 2.2 : 1.6,
             sumi, 1, .6);
     if (f.lashes)
         c.brush(Strokes(Outline({{w * .45, -t - .3}, {w * .72, -t - 1.6}})), 1.2, sumi, 1, .2);
+    if (f.eyes == Eyes::round || f.eyes == Eyes::hooded)
+        c.brush(Strokes(Outline({{-w * .4, -h * 1.05}, {0, -h * 1.3 + lid * .5}, {w * .48, -t - h * .8}})), .7,
+                skinLine, .8, .5);
     c.brush(Strokes(Outline({{-w * .3, h * .55}, {w * .35, h * .4}})), .6, skinLine, .7, .5);
+    if (f.age > 0) {
+        c.brush(Strokes(Outline({{-w * .3, h * 1.3}, {w * .1, h * 1.6}, {w * .45, h * 1.1}})), .8, skinLine, f.age);
+        c.brush(Strokes(std::vector<Outline>{Outline({{w * .66, -.4}, {w * .95, -1.4}}),
+                                             Outline({{w * .66, .8}, {w * .98, 1.4}})}),
+                .7, skinLine, f.age);
+    }
 }
 
 void brow(Canvas& c, const FaceStyle& f, Mood mood) {
     const double knit = mood == Mood::angry ? 3 : mood == Mood::resolute ? 1.4 : mood == Mood::happy ? -1.2 : 0;
-    c.brush(Strokes(Outline({{-f.eyeWidth * .55, -7 + knit * .9},
-                             {0, -8.4 - f.browTilt * .3 + knit * .1},
-                             {f.eyeWidth * .6, -8 - f.browTilt - knit * .5}})),
-            f.browWeight * 1.6, sumi, 1, .35);
+    const double w = f.eyeWidth, tilt = f.browTilt;
+    switch (f.brows) {
+    case Brows::line:
+        c.brush(Strokes(Outline(
+                    {{-w * .55, -7 + knit * .9}, {0, -8.4 - tilt * .3 + knit * .1}, {w * .6, -8 - tilt - knit * .5}})),
+                f.browWeight * 1.6, f.brow, 1, .35);
+        break;
+    case Brows::arched:
+        c.brush(Strokes(Outline({{-w * .5, -7.4 + knit * .9},
+                                 {w * .02, -10.2 - tilt * .3 + knit * .2},
+                                 {w * .66, -7.6 - tilt - knit * .4}})),
+                f.browWeight * 1.4, f.brow, 1, .45);
+        break;
+    case Brows::bushy:
+        // A thick mass combed out in short hairs, the inner ends drawn down in a frown.
+        c.brush(Strokes(Outline(
+                    {{-w * .6, -6.6 + knit}, {0, -9 - tilt * .3 + knit * .2}, {w * .72, -8.6 - tilt - knit * .5}})),
+                f.browWeight * 1.7, f.brow, 1, .3);
+        for (int k = 0; k < 5; ++k) {
+            const double x = -w * .5 + k * w * .3, y = -8.2 + knit * (.9 - k * .32) - tilt * k * .2;
+            c.brush(Strokes(Outline({{x, y + 1}, {x + w * .2, y - 1.6}, {x + w * .34, y - 2.4 - k * .3}})),
+                    f.browWeight * .5, f.brow, 1, .3);
+        }
+        break;
+    case Brows::painted:
+        // Set high on the forehead, they lift a little in anger rather than knitting.
+        c.flat(oval(-w * .05, -13.5 - knit * .3, w * .28, 1.6), f.brow, .75);
+        c.flat(oval(-w * .05, -13.5 - knit * .3, w * .18, 1), f.brow, .5);
+        break;
+    }
+}
+
+void nose(Canvas& c, const FaceStyle& f) {
+    switch (f.nose) {
+    case Nose::hook:
+        c.brush("-.6,2 .8,7 -1.8,9", 1, skinLine, .8, .6);
+        break;
+    case Nose::button:
+        c.brush("-2.2,7.8 0,9.2 2.2,7.8", .9, skinLine, .8, .5);
+        c.dot(2.4, 6.8, 1.3, washi, .5);
+        break;
+    case Nose::straight:
+        c.brush("1.6,-3 2.2,4 1.4,8", .8, skinLine, .7, .5);
+        c.brush("-2,8.8 0,9.6 2,8.6", .9, skinLine, .9, .5);
+        break;
+    case Nose::broad:
+        c.brush("1.8,0 2.6,5.6", .8, skinLine, .6, .5);
+        c.brush("-5,7 -3.4,9.6 -1,9|1,9 3.4,9.6 5,7", 1.1, skinLine, .9, .5);
+        c.flat(oval(0, 7, 2.6, 2), washi, .25);
+        break;
+    }
+    if (f.freckles)
+        for (auto [x, y] : {std::pair{-12.0, 6.0},
+                            {-9.5, 7.5},
+                            {-13.5, 8.5},
+                            {-10.5, 4.6},
+                            {12.0, 6.0},
+                            {9.5, 7.5},
+                            {13.5, 8.5},
+                            {10.5, 4.6}})
+            c.dot(x, y, .7, mix(ochre, bark, .4), .7);
+    if (f.age > 0)
+        for (double s : {-1.0, 1.0}) {
+            auto side = c.flip(s);
+            c.brush("5.5,8 8.5,12 9,16.5", .9, skinLine, f.age * .8, .4);
+        }
 }
 
 void mouth(Canvas& c, const FaceStyle& f, Mood mood) {
-    const Colour lip = f.lips.a > 0 ? f.lips : mix(skinLine, crimson, .3);
+    // Wider or narrower about its middle; the ink keeps its weight.
+    auto wide = c.warp([m = f.mouthWidth](Vec p) { return Vec{p.x * m, p.y}; });
     switch (mood) {
     case Mood::calm:
         c.brush("-4,15 0,15.8 4,14.8", 1.1, skinLine, 1, .5);
@@ -71,7 +153,6 @@ void mouth(Canvas& c, const FaceStyle& f, Mood mood) {
                  .line = skinLine});
         break;
     }
-    (void)lip;
 }
 
 } // namespace
@@ -118,11 +199,11 @@ void headSkin(Canvas& c, const FaceStyle& f) {
 void features(Canvas& c, const FaceStyle& f, Mood mood) {
     for (double s : {-1.0, 1.0}) {
         auto side = c.flip(s);
-        auto at = c.at(9, -1);
+        auto at = c.at(f.eyeSpacing, -1);
         eye(c, f, mood);
         brow(c, f, mood);
     }
-    c.brush("-.6,2 .8,7 -1.8,9", 1, skinLine, .8, .6);
+    nose(c, f);
     mouth(c, f, mood);
 }
 

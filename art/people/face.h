@@ -9,6 +9,11 @@ namespace isles::art {
 
 enum class Mood { calm, resolute, angry, happy };
 
+// The shapes that tell one face from another.
+enum class Eyes { almond, round, narrow, hooded };
+enum class Brows { line, arched, bushy, painted }; // painted: soft court smudges high on the brow
+enum class Nose { hook, button, straight, broad };
+
 struct FaceStyle {
     Colour skin = ink::skin;
     Colour iris = ink::bark;
@@ -21,6 +26,14 @@ struct FaceStyle {
     bool lashes = false;
     double jaw = 1; // wider and squarer above 1
     Colour cheeks = transparent;
+    Eyes eyes = Eyes::almond;
+    Brows brows = Brows::line;
+    Nose nose = Nose::hook;
+    Colour brow = ink::sumi;
+    double eyeSpacing = 9; // from the middle of the face to the middle of each eye
+    double mouthWidth = 1;
+    double age = 0; // 0 to 1: the lines under the eyes, at their corners and beside the mouth
+    bool freckles = false;
 };
 
 // The bare head: face, ears and neck, lit from the upper left.
