@@ -11,7 +11,7 @@ using namespace ink;
 
 namespace {
 
-FaceStyle lad(Colour iris, Colour skin = ink::skin) {
+FaceStyle lad(Colour iris, Eyes eyes, Nose nose, Colour skin = ink::skin) {
     return {.skin = skin,
             .iris = iris,
             .eyeWidth = 8.4,
@@ -19,7 +19,9 @@ FaceStyle lad(Colour iris, Colour skin = ink::skin) {
             .eyeTilt = .4,
             .browWeight = 2,
             .browTilt = .2,
-            .jaw = 1.05};
+            .jaw = 1.05,
+            .eyes = eyes,
+            .nose = nose};
 }
 
 } // namespace
@@ -31,7 +33,16 @@ Figure captainEli() {
                      .back = Back::bob,
                      .fringe = Fringe::swept,
                      .dress = {.robe = coat, .robeColour = coat, .collar = gold, .under = washi, .width = 64},
-                     .face = lad(mix(ghost, asagi, .5), mix(washi, ghost, .3)),
+                     .face =
+                         [] {
+                             // Weathered by the sea, his brows gone as white as his hair.
+                             FaceStyle f =
+                                 lad(mix(ghost, asagi, .5), Eyes::hooded, Nose::straight, mix(washi, ghost, .3));
+                             f.brow = mix(washi, ghost, .2);
+                             f.age = .35;
+                             f.jaw = 1.12;
+                             return f;
+                         }(),
                      .carried =
                          [](Canvas& c) {
                              // The ghost lights that follow his ship, hanging by his shoulders.
@@ -67,7 +78,16 @@ Figure princeKai() {
          .back = Back::bob,
          .fringe = Fringe::swept,
          .dress = {.robe = washi, .robeColour = mix(washi, indigo, .3), .collar = gold, .under = indigo, .width = 60},
-         .face = lad(indigo),
+         .face =
+             [] {
+                 FaceStyle f = lad(indigo, Eyes::almond, Nose::straight);
+                 f.brows = Brows::arched;
+                 f.browWeight = 1.5;
+                 f.eyeSpacing = 8.6;
+                 f.mouthWidth = .9;
+                 f.jaw = .98;
+                 return f;
+             }(),
          .carried =
              [](Canvas& c) {
                  c.shape("-70,6 -92,96! 92,96! 70,6",
@@ -99,7 +119,14 @@ Figure painterOrwin() {
          .fringe = Fringe::cropped,
          .dress =
              {.robe = mix(washi, asagi, .25), .robeColour = asagi, .collar = washi, .under = vermilion, .width = 60},
-         .face = lad(bark),
+         .face =
+             [] {
+                 FaceStyle f = lad(bark, Eyes::round, Nose::hook);
+                 f.brows = Brows::arched;
+                 f.eyeSpacing = 9.4;
+                 f.mouthWidth = 1.1;
+                 return f;
+             }(),
          .carried =
              [](Canvas& c) {
                  auto palette = c.at(-62, 60, 1, -16);
@@ -137,7 +164,16 @@ Figure thunderAce() {
                                .collar = gold,
                                .under = sumi,
                                .width = 62},
-                     .face = lad(gold),
+                     .face =
+                         [] {
+                             FaceStyle f = lad(gold, Eyes::narrow, Nose::broad);
+                             f.eyeTilt = 1.4;
+                             f.browTilt = 2.2;
+                             f.browWeight = 2.4;
+                             f.mouthWidth = 1.15;
+                             f.jaw = 1.14;
+                             return f;
+                         }(),
                      .carried =
                          [](Canvas& c) {
                              glow(c, -40, -40, 50, gold, .5);

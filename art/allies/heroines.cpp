@@ -42,7 +42,7 @@ void flower(Canvas& c, double x, double y, double r, Colour colour) {
     c.dot(x, y, r * .3, gold);
 }
 
-// The same young face set apart by its eyes: their size, their slant and the weight of the brows.
+// The young face set apart by its eyes: their size, their slant and the weight of the brows.
 FaceStyle eyes(FaceStyle f, double width, double height, double tilt, double brow = 1, double jaw = .9) {
     f.eyeWidth = width;
     f.eyeHeight = height;
@@ -50,6 +50,16 @@ FaceStyle eyes(FaceStyle f, double width, double height, double tilt, double bro
     f.browWeight = brow;
     f.browTilt = tilt * .6;
     f.jaw = jaw;
+    return f;
+}
+
+// Then by the cut of the eyes, brows, nose and mouth.
+FaceStyle cut(FaceStyle f, Eyes eyes, Brows brows, Nose nose, double mouth = 1, bool freckles = false) {
+    f.eyes = eyes;
+    f.brows = brows;
+    f.nose = nose;
+    f.mouthWidth = mouth;
+    f.freckles = freckles;
     return f;
 }
 
@@ -63,7 +73,7 @@ Figure shrineMaiden() {
          .fringe = Fringe::straight,
          .dress =
              {.robe = washi, .robeColour = mix(washi, ochre, .3), .collar = washi, .under = vermilion, .width = 58},
-         .face = eyes(girl(bark), 8.6, 4.8, -.2, .9, .88),
+         .face = cut(eyes(girl(bark), 8.6, 4.4, -.2, .9, .88), Eyes::narrow, Brows::arched, Nose::hook, .8),
          .carried =
              [](Canvas& c) {
                  c.line("-36,20 -70,-80", 3, mix(ochre, bark, .3));
@@ -104,7 +114,11 @@ Figure wrestlerCyra() {
                               .browWeight = 2,
                               .browTilt = -.6,
                               .lashes = true,
-                              .jaw = 1.02},
+                              .jaw = 1.02,
+                              .eyes = Eyes::hooded,
+                              .nose = Nose::broad,
+                              .eyeSpacing = 9.6,
+                              .mouthWidth = 1.2},
                      .worn =
                          [](Canvas& c) {
                              for (double s : {-1.0, 1.0}) {
@@ -132,22 +146,23 @@ Figure wrestlerCyra() {
 // The cherry-blossom blade: pink hair to her waist, a kimono of falling petals, her sword over her shoulder.
 Figure sakuraYuna() {
     const Colour pink = mix(vermilion, washi, .55), hair = mix(vermilion, wisteria, .45);
-    return figureOf({.hair = hair,
-                     .back = Back::long_,
-                     .fringe = Fringe::swept,
-                     .dress = {.robe = Paint::textile(Textile::rings, mix(pink, washi, .5), .9, pink),
-                               .robeColour = pink,
-                               .collar = washi,
-                               .under = crimson,
-                               .width = 58},
-                     .face = eyes(girl(crimson), 9, 3.8, 1.4, 1.2, .9),
-                     .carried = [](Canvas& c) { swordOnShoulder(c, mix(vermilion, crimson, .4), gold); },
-                     .worn =
-                         [=](Canvas& c) {
-                             for (auto [x, y] : {std::pair{-40.0, 40.0}, {36, 60}, {-20, 80}, {46, 20}})
-                                 flower(c, x, y, 6, mix(pink, washi, .5));
-                         },
-                     .crown = [=](Canvas& c) { flower(c, -18, -28, 7, washi); }});
+    return figureOf(
+        {.hair = hair,
+         .back = Back::long_,
+         .fringe = Fringe::swept,
+         .dress = {.robe = Paint::textile(Textile::rings, mix(pink, washi, .5), .9, pink),
+                   .robeColour = pink,
+                   .collar = washi,
+                   .under = crimson,
+                   .width = 58},
+         .face = cut(eyes(girl(crimson), 9, 3.8, 1.4, 1.2, .9), Eyes::almond, Brows::arched, Nose::straight, .9),
+         .carried = [](Canvas& c) { swordOnShoulder(c, mix(vermilion, crimson, .4), gold); },
+         .worn =
+             [=](Canvas& c) {
+                 for (auto [x, y] : {std::pair{-40.0, 40.0}, {36, 60}, {-20, 80}, {46, 20}})
+                     flower(c, x, y, 6, mix(pink, washi, .5));
+             },
+         .crown = [=](Canvas& c) { flower(c, -18, -28, 7, washi); }});
 }
 
 // A young ninja with her face bare, a tail of hair, a forehead plate and a scroll as long as she is tall.
@@ -160,7 +175,8 @@ Figure apprenticeTomoko() {
                                .collar = mix(pine, sumi, .3),
                                .under = gold,
                                .width = 56},
-                     .face = eyes(girl(mix(pine, bark, .4)), 9.8, 5.4, .2, 1.2, .84),
+                     .face = cut(eyes(girl(mix(pine, bark, .4)), 9.8, 5, .2, 1.2, .84), Eyes::round, Brows::line,
+                                 Nose::button, 1.05, true),
                      .carried =
                          [](Canvas& c) {
                              c.shape("-20,30! 64,-70! 74,-62! -10,38!",
@@ -184,7 +200,8 @@ Figure maidMely() {
          .back = Back::bob,
          .fringe = Fringe::straight,
          .dress = {.robe = mix(night, sumi, .4), .robeColour = night, .collar = washi, .under = washi, .width = 56},
-         .face = eyes(girl(mix(indigo, bark, .3)), 9, 4.6, -.5, .9, .92),
+         .face = cut(eyes(girl(mix(indigo, bark, .3)), 9, 4.2, -.5, .9, .92), Eyes::round, Brows::arched, Nose::button,
+                     .85),
          .carried =
              [](Canvas& c) {
                  c.line("46,40 76,-60", 3, bark);
@@ -219,7 +236,7 @@ Figure moonlightKamiko() {
                    .collar = mix(indigo, sumi, .3),
                    .under = silver,
                    .width = 56},
-         .face = eyes(girl(indigo), 9.4, 3.6, 1.6, 1.1, .9),
+         .face = cut(eyes(girl(indigo), 9.4, 3.6, 1.6, 1.1, .9), Eyes::narrow, Brows::arched, Nose::straight),
          .carried =
              [](Canvas& c) {
                  auto at = c.at(0, -44);
@@ -239,75 +256,77 @@ Figure moonlightKamiko() {
 // The programmer: wild violet hair, round spectacles, headphones and a hooded coat, code glowing in her hand.
 Figure programmerBrisca() {
     const Colour hair = mix(wisteria, vermilion, .25);
-    return figureOf({.hair = hair,
-                     .back = Back::wild,
-                     .fringe = Fringe::spiky,
-                     .dress = {.robe = Paint::textile(Textile::crosses, mix(moss, washi, .3), .8, mix(moss, pine, .5)),
-                               .robeColour = pine,
-                               .collar = mix(pine, sumi, .2),
-                               .under = sumi,
-                               .width = 58},
-                     .face = eyes(girl(pine), 8.6, 4.4, .3, 1.4, .94),
-                     .worn =
-                         [](Canvas& c) {
-                             c.shape("-56,4 -34,-6 -24,8 -40,22", {.fill = mix(pine, sumi, .2), .ink = 1.1});
-                             c.shape("56,4 34,-6 24,8 40,22", {.fill = mix(pine, sumi, .2), .ink = 1.1});
-                             auto tablet = c.at(34, 70, 1, -12);
-                             c.shape(box(-20, -14, 40, 28), {.fill = sumi, .ink = 1.2});
-                             glow(c, 0, 0, 22, ghost, .6);
-                             c.line("-14,-8 -4,-8|-14,-2 8,-2|-10,4 2,4|-14,10 12,10", 1.4, ghost);
-                         },
-                     .crown =
-                         [](Canvas& c) {
-                             for (double s : {-1.0, 1.0}) {
-                                 c.ring(s * 9, -2, 6.5, 1.6, sumi);
-                                 c.flat(circle(s * 9, -2, 5.5), washi, .25);
-                             }
-                             c.line("-3,-2 3,-2", 1.4, sumi);
-                             c.brush("-28,-2 -24,-30 0,-40 24,-30 28,-2", 3, sumi, 1, .5);
-                             for (double s : {-1.0, 1.0})
-                                 c.shape(oval(s * 28, 0, 6, 9), {.fill = ghost, .ink = 1.1, .shadow = 1.5});
-                         }});
+    return figureOf(
+        {.hair = hair,
+         .back = Back::wild,
+         .fringe = Fringe::spiky,
+         .dress = {.robe = Paint::textile(Textile::crosses, mix(moss, washi, .3), .8, mix(moss, pine, .5)),
+                   .robeColour = pine,
+                   .collar = mix(pine, sumi, .2),
+                   .under = sumi,
+                   .width = 58},
+         .face = cut(eyes(girl(pine), 8.6, 4, .3, 1.4, .94), Eyes::round, Brows::line, Nose::button, 1.1, true),
+         .worn =
+             [](Canvas& c) {
+                 c.shape("-56,4 -34,-6 -24,8 -40,22", {.fill = mix(pine, sumi, .2), .ink = 1.1});
+                 c.shape("56,4 34,-6 24,8 40,22", {.fill = mix(pine, sumi, .2), .ink = 1.1});
+                 auto tablet = c.at(34, 70, 1, -12);
+                 c.shape(box(-20, -14, 40, 28), {.fill = sumi, .ink = 1.2});
+                 glow(c, 0, 0, 22, ghost, .6);
+                 c.line("-14,-8 -4,-8|-14,-2 8,-2|-10,4 2,4|-14,10 12,10", 1.4, ghost);
+             },
+         .crown =
+             [](Canvas& c) {
+                 for (double s : {-1.0, 1.0}) {
+                     c.ring(s * 9, -2, 6.5, 1.6, sumi);
+                     c.flat(circle(s * 9, -2, 5.5), washi, .25);
+                 }
+                 c.line("-3,-2 3,-2", 1.4, sumi);
+                 c.brush("-28,-2 -24,-30 0,-40 24,-30 28,-2", 3, sumi, 1, .5);
+                 for (double s : {-1.0, 1.0})
+                     c.shape(oval(s * 28, 0, 6, 9), {.fill = ghost, .ink = 1.1, .shadow = 1.5});
+             }});
 }
 
 // Emma in her war armour: lacquered plates on both shoulders and the chest, a crested helm over her red tail.
 Figure warArmourEmma() {
     const Colour lacquer = mix(crimson, sumi, .2);
-    return figureOf({.hair = mix(vermilion, bark, .3),
-                     .back = Back::tail,
-                     .fringe = Fringe::swept,
-                     .dress = {.robe = lacquer, .robeColour = crimson, .collar = gold, .under = night, .width = 62},
-                     .face = eyes(girl(bark), 8.4, 4, 1, 1.8, .96),
-                     .worn =
-                         [=](Canvas& c) {
-                             for (double s : {-1.0, 1.0}) {
-                                 auto side = c.flip(s);
-                                 for (int k = 0; k < 3; ++k) {
-                                     auto row = c.at(0, k * 9);
-                                     c.shape("36,2! 68,8! 72,20! 40,15!",
-                                             {.fill = lacquer,
-                                              .ink = 1.1,
-                                              .shadow = 2.5,
-                                              .rim = 1,
-                                              .inner = [&] { c.line("46,6 46,16|56,8 57,18|64,10 65,19", 1.2, gold); },
-                                              .light = gold});
-                                 }
-                             }
-                             c.shape("-30,40! 30,40! 34,100! -34,100!",
-                                     {.fill = mix(night, sumi, .2),
-                                      .ink = 1.3,
-                                      .shadow = 4,
-                                      .rim = 1,
-                                      .inner = [&] { c.line("-32,56 32,56|-32,72 32,72|-32,88 32,88", 1.6, gold); },
-                                      .light = gold});
-                         },
-                     .crown =
-                         [=](Canvas& c) {
-                             c.shape("-27,-10! -26,-26 -14,-36 0,-38 14,-36 26,-26 27,-10! 0,-16",
-                                     {.fill = lacquer, .ink = 1.3, .shadow = 3, .rim = 1.2, .light = gold});
-                             c.shape("-4,-34 -20,-52 -12,-54 0,-42 12,-54 20,-52 4,-34",
-                                     {.fill = gold, .ink = 1.1, .rim = 1, .light = washi});
-                         }});
+    return figureOf(
+        {.hair = mix(vermilion, bark, .3),
+         .back = Back::tail,
+         .fringe = Fringe::swept,
+         .dress = {.robe = lacquer, .robeColour = crimson, .collar = gold, .under = night, .width = 62},
+         .face = cut(eyes(girl(bark), 8.4, 4, 1, 1.8, .96), Eyes::hooded, Brows::line, Nose::straight, 1.05),
+         .worn =
+             [=](Canvas& c) {
+                 for (double s : {-1.0, 1.0}) {
+                     auto side = c.flip(s);
+                     for (int k = 0; k < 3; ++k) {
+                         auto row = c.at(0, k * 9);
+                         c.shape("36,2! 68,8! 72,20! 40,15!",
+                                 {.fill = lacquer,
+                                  .ink = 1.1,
+                                  .shadow = 2.5,
+                                  .rim = 1,
+                                  .inner = [&] { c.line("46,6 46,16|56,8 57,18|64,10 65,19", 1.2, gold); },
+                                  .light = gold});
+                     }
+                 }
+                 c.shape("-30,40! 30,40! 34,100! -34,100!",
+                         {.fill = mix(night, sumi, .2),
+                          .ink = 1.3,
+                          .shadow = 4,
+                          .rim = 1,
+                          .inner = [&] { c.line("-32,56 32,56|-32,72 32,72|-32,88 32,88", 1.6, gold); },
+                          .light = gold});
+             },
+         .crown =
+             [=](Canvas& c) {
+                 c.shape("-27,-10! -26,-26 -14,-36 0,-38 14,-36 26,-26 27,-10! 0,-16",
+                         {.fill = lacquer, .ink = 1.3, .shadow = 3, .rim = 1.2, .light = gold});
+                 c.shape("-4,-34 -20,-52 -12,-54 0,-42 12,-54 20,-52 4,-34",
+                         {.fill = gold, .ink = 1.1, .rim = 1, .light = washi});
+             }});
 }
 
 // The medic: a nurse's cap with a red cross on her blonde bun, a white coat, a satchel strap across.
@@ -318,7 +337,7 @@ Figure medicLucia() {
          .back = Back::bun,
          .fringe = Fringe::swept,
          .dress = {.robe = washi, .robeColour = mix(washi, asagi, .4), .collar = washi, .under = asagi, .width = 58},
-         .face = eyes(girl(asagi), 8.8, 4.8, 0, .9, .92),
+         .face = cut(eyes(girl(asagi), 8.8, 4.4, 0, .9, .92), Eyes::almond, Brows::arched, Nose::button, .95),
          .worn =
              [](Canvas& c) {
                  c.brush("-50,4 40,96", 5, bark, 1, .5);
@@ -338,32 +357,32 @@ Figure medicLucia() {
 // The magical girl: pink twin tails, a great bow, a star-topped wand raised by her cheek.
 Figure magicalKiki() {
     const Colour pink = mix(vermilion, washi, .45);
-    return figureOf({.hair = mix(vermilion, wisteria, .3),
-                     .back = Back::twinTails,
-                     .fringe = Fringe::straight,
-                     .dress = {.robe = Paint::textile(Textile::crosses, washi.withAlpha(.6), .8, wisteria),
-                               .robeColour = wisteria,
-                               .collar = pink,
-                               .under = washi,
-                               .width = 54},
-                     .face = eyes(girl(wisteria), 10.4, 5.8, .4, .9, .82),
-                     .carried =
-                         [](Canvas& c) {
-                             c.line("40,40 66,-64", 3, gold);
-                             auto at = c.place(68, -70, 11);
-                             star(c, 1, gold, .12);
-                         },
-                     .worn =
-                         [=](Canvas& c) {
-                             c.shape("0,4 -24,-6 -26,14 0,8 26,14 24,-6", {.fill = pink, .ink = 1.1, .shadow = 2});
-                             c.dot(0, 6, 4, gold);
-                         },
-                     .crown =
-                         [=](Canvas& c) {
-                             c.shape("0,-32 -20,-44 -24,-26 0,-30 24,-26 20,-44",
-                                     {.fill = pink, .ink = 1.1, .shadow = 2});
-                             c.dot(0, -31, 3.5, gold);
-                         }});
+    return figureOf(
+        {.hair = mix(vermilion, wisteria, .3),
+         .back = Back::twinTails,
+         .fringe = Fringe::straight,
+         .dress = {.robe = Paint::textile(Textile::crosses, washi.withAlpha(.6), .8, wisteria),
+                   .robeColour = wisteria,
+                   .collar = pink,
+                   .under = washi,
+                   .width = 54},
+         .face = cut(eyes(girl(wisteria), 10.4, 4.8, .4, .9, .82), Eyes::round, Brows::arched, Nose::button, .75),
+         .carried =
+             [](Canvas& c) {
+                 c.line("40,40 66,-64", 3, gold);
+                 auto at = c.place(68, -70, 11);
+                 star(c, 1, gold, .12);
+             },
+         .worn =
+             [=](Canvas& c) {
+                 c.shape("0,4 -24,-6 -26,14 0,8 26,14 24,-6", {.fill = pink, .ink = 1.1, .shadow = 2});
+                 c.dot(0, 6, 4, gold);
+             },
+         .crown =
+             [=](Canvas& c) {
+                 c.shape("0,-32 -20,-44 -24,-26 0,-30 24,-26 20,-44", {.fill = pink, .ink = 1.1, .shadow = 2});
+                 c.dot(0, -31, 3.5, gold);
+             }});
 }
 
 // Jane with her blast hammer over her shoulder, goggles pushed up on her short blonde hair, in work overalls.
@@ -378,7 +397,7 @@ Figure hammerJane() {
                    .collar = vermilion,
                    .under = washi,
                    .width = 60},
-         .face = eyes(girl(indigo), 8.8, 4.2, .2, 1.6, 1),
+         .face = cut(eyes(girl(indigo), 8.8, 4.2, .2, 1.6, 1), Eyes::hooded, Brows::bushy, Nose::broad, 1.2, true),
          .carried =
              [](Canvas& c) {
                  c.shape("-40,14! -36,8 -90,-62 -96,-58!", {.fill = bark, .ink = 1.2, .shadow = 2});
@@ -419,7 +438,8 @@ Figure goddessGaia() {
                    .collar = gold,
                    .under = washi,
                    .width = 60},
-         .face = eyes(girl(pine, mix(vermilion, peach, .4)), 9.4, 4, .6, .8, .9),
+         .face = cut(eyes(girl(pine, mix(vermilion, peach, .4)), 9.4, 4, .6, .8, .9), Eyes::narrow, Brows::painted,
+                     Nose::straight, .85),
          .carried =
              [](Canvas& c) {
                  c.ring(0, -50, 48, 4, gold, .9);
@@ -465,7 +485,12 @@ Figure goddessNyx() {
                   .browWeight = 1,
                   .browTilt = .8,
                   .lashes = true,
-                  .jaw = .9},
+                  .jaw = .9,
+                  .eyes = Eyes::hooded,
+                  .brows = Brows::arched,
+                  .nose = Nose::straight,
+                  .eyeSpacing = 8.6,
+                  .mouthWidth = .9},
          .carried = [](Canvas& c) { glow(c, 0, -50, 70, wisteria, .7); },
          .crown =
              [](Canvas& c) {

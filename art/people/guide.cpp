@@ -39,7 +39,12 @@ Figure guide() {
                   .browWeight = 1,
                   .browTilt = .4,
                   .lashes = true,
-                  .cheeks = vermilion},
+                  .cheeks = vermilion,
+                  .eyes = Eyes::round,
+                  .brows = Brows::arched,
+                  .nose = Nose::button,
+                  .mouthWidth = 1.05,
+                  .freckles = true},
                  m);
     };
     f.front = [=](Canvas& c) {

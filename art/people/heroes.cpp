@@ -67,7 +67,10 @@ Figure heroine() {
                   .browWeight = 1.1,
                   .browTilt = 1,
                   .lashes = true,
-                  .cheeks = vermilion},
+                  .cheeks = vermilion,
+                  .nose = Nose::straight,
+                  .eyeSpacing = 9.4,
+                  .mouthWidth = .9},
                  m);
     };
     f.front = [](Canvas& c) {
@@ -101,7 +104,16 @@ Figure lad() {
     };
     f.head = [](Canvas& c) { headSkin(c, {.skin = mix(skin, ochre, .18), .jaw = 1.1}); };
     f.face = [](Canvas& c, Mood m) {
-        features(c, {.iris = bark, .eyeWidth = 7.6, .eyeHeight = 3, .eyeTilt = .4, .browWeight = 2.2, .browTilt = 2},
+        features(c,
+                 {.iris = bark,
+                  .eyeWidth = 8,
+                  .eyeHeight = 3.2,
+                  .eyeTilt = .4,
+                  .browWeight = 2.2,
+                  .browTilt = 2,
+                  .eyes = Eyes::round,
+                  .nose = Nose::button,
+                  .mouthWidth = 1.15},
                  m);
         c.brush("12,6 16,2", 1.2, mix(crimson, vermilion, .5), .8);
     };

@@ -48,10 +48,15 @@ Figure sorceress() {
                   .eyeTilt = 1.8,
                   .browWeight = .9,
                   .browTilt = .8,
-                  .lashes = true},
+                  .lashes = true,
+                  .eyes = Eyes::narrow,
+                  .brows = Brows::painted,
+                  .nose = Nose::straight,
+                  .brow = mix(wisteria, night, .4),
+                  .eyeSpacing = 9.6,
+                  .mouthWidth = .78},
                  m);
-        c.dot(-7, -13, 1, crimson);
-        c.dot(7, -13, 1, crimson);
+        c.dot(0, -12, 1.3, crimson);
     };
     f.front = [=](Canvas& c) {
         // Hair drawn back from the brow into a knot at the crown, with its pins and flowers.
