@@ -86,6 +86,7 @@ Figure princeKai() {
                  f.eyeSpacing = 8.6;
                  f.mouthWidth = .9;
                  f.jaw = .98;
+                 f.chin = .88;
                  return f;
              }(),
          .carried =
@@ -125,6 +126,7 @@ Figure painterOrwin() {
                  f.brows = Brows::arched;
                  f.eyeSpacing = 9.4;
                  f.mouthWidth = 1.1;
+                 f.chin = 1.12;
                  return f;
              }(),
          .carried =

@@ -54,8 +54,10 @@ FaceStyle eyes(FaceStyle f, double width, double height, double tilt, double bro
 }
 
 // Then by the cut of the eyes, brows, nose and mouth.
-FaceStyle cut(FaceStyle f, Eyes eyes, Brows brows, Nose nose, double mouth = 1, bool freckles = false) {
+FaceStyle cut(FaceStyle f, Eyes eyes, Brows brows, Nose nose, double mouth = 1, double chin = 1,
+              bool freckles = false) {
     f.eyes = eyes;
+    f.chin = chin;
     f.brows = brows;
     f.nose = nose;
     f.mouthWidth = mouth;
@@ -73,7 +75,7 @@ Figure shrineMaiden() {
          .fringe = Fringe::straight,
          .dress =
              {.robe = washi, .robeColour = mix(washi, ochre, .3), .collar = washi, .under = vermilion, .width = 58},
-         .face = cut(eyes(girl(bark), 8.6, 4.4, -.2, .9, .88), Eyes::narrow, Brows::arched, Nose::hook, .8),
+         .face = cut(eyes(girl(bark), 8.6, 4.4, -.2, .9, .88), Eyes::narrow, Brows::arched, Nose::hook, .8, .9),
          .carried =
              [](Canvas& c) {
                  c.line("-36,20 -70,-80", 3, mix(ochre, bark, .3));
@@ -115,6 +117,7 @@ Figure wrestlerCyra() {
                               .browTilt = -.6,
                               .lashes = true,
                               .jaw = 1.02,
+                              .chin = 1.1,
                               .eyes = Eyes::hooded,
                               .nose = Nose::broad,
                               .eyeSpacing = 9.6,
@@ -155,7 +158,7 @@ Figure sakuraYuna() {
                    .collar = washi,
                    .under = crimson,
                    .width = 58},
-         .face = cut(eyes(girl(crimson), 9, 3.8, 1.4, 1.2, .9), Eyes::almond, Brows::arched, Nose::straight, .9),
+         .face = cut(eyes(girl(crimson), 9, 3.8, 1.4, 1.2, .9), Eyes::almond, Brows::arched, Nose::straight, .9, .85),
          .carried = [](Canvas& c) { swordOnShoulder(c, mix(vermilion, crimson, .4), gold); },
          .worn =
              [=](Canvas& c) {
@@ -176,7 +179,7 @@ Figure apprenticeTomoko() {
                                .under = gold,
                                .width = 56},
                      .face = cut(eyes(girl(mix(pine, bark, .4)), 9.8, 5, .2, 1.2, .84), Eyes::round, Brows::line,
-                                 Nose::button, 1.05, true),
+                                 Nose::button, 1.05, 1.1, true),
                      .carried =
                          [](Canvas& c) {
                              c.shape("-20,30! 64,-70! 74,-62! -10,38!",
@@ -201,7 +204,7 @@ Figure maidMely() {
          .fringe = Fringe::straight,
          .dress = {.robe = mix(night, sumi, .4), .robeColour = night, .collar = washi, .under = washi, .width = 56},
          .face = cut(eyes(girl(mix(indigo, bark, .3)), 9, 4.2, -.5, .9, .92), Eyes::round, Brows::arched, Nose::button,
-                     .85),
+                     .85, 1.05),
          .carried =
              [](Canvas& c) {
                  c.line("46,40 76,-60", 3, bark);
@@ -236,7 +239,7 @@ Figure moonlightKamiko() {
                    .collar = mix(indigo, sumi, .3),
                    .under = silver,
                    .width = 56},
-         .face = cut(eyes(girl(indigo), 9.4, 3.6, 1.6, 1.1, .9), Eyes::narrow, Brows::arched, Nose::straight),
+         .face = cut(eyes(girl(indigo), 9.4, 3.6, 1.6, 1.1, .9), Eyes::narrow, Brows::arched, Nose::straight, 1, .85),
          .carried =
              [](Canvas& c) {
                  auto at = c.at(0, -44);
@@ -265,7 +268,7 @@ Figure programmerBrisca() {
                    .collar = mix(pine, sumi, .2),
                    .under = sumi,
                    .width = 58},
-         .face = cut(eyes(girl(pine), 8.6, 4, .3, 1.4, .94), Eyes::round, Brows::line, Nose::button, 1.1, true),
+         .face = cut(eyes(girl(pine), 8.6, 4, .3, 1.4, .94), Eyes::round, Brows::line, Nose::button, 1.1, 1, true),
          .worn =
              [](Canvas& c) {
                  c.shape("-56,4 -34,-6 -24,8 -40,22", {.fill = mix(pine, sumi, .2), .ink = 1.1});
@@ -296,7 +299,7 @@ Figure warArmourEmma() {
          .back = Back::tail,
          .fringe = Fringe::swept,
          .dress = {.robe = lacquer, .robeColour = crimson, .collar = gold, .under = night, .width = 62},
-         .face = cut(eyes(girl(bark), 8.4, 4, 1, 1.8, .96), Eyes::hooded, Brows::line, Nose::straight, 1.05),
+         .face = cut(eyes(girl(bark), 8.4, 4, 1, 1.8, .96), Eyes::hooded, Brows::line, Nose::straight, 1.05, .95),
          .worn =
              [=](Canvas& c) {
                  for (double s : {-1.0, 1.0}) {
@@ -337,7 +340,7 @@ Figure medicLucia() {
          .back = Back::bun,
          .fringe = Fringe::swept,
          .dress = {.robe = washi, .robeColour = mix(washi, asagi, .4), .collar = washi, .under = asagi, .width = 58},
-         .face = cut(eyes(girl(asagi), 8.8, 4.4, 0, .9, .92), Eyes::almond, Brows::arched, Nose::button, .95),
+         .face = cut(eyes(girl(asagi), 8.8, 4.4, 0, .9, .92), Eyes::almond, Brows::arched, Nose::button, .95, 1.05),
          .worn =
              [](Canvas& c) {
                  c.brush("-50,4 40,96", 5, bark, 1, .5);
@@ -366,7 +369,7 @@ Figure magicalKiki() {
                    .collar = pink,
                    .under = washi,
                    .width = 54},
-         .face = cut(eyes(girl(wisteria), 10.4, 4.8, .4, .9, .82), Eyes::round, Brows::arched, Nose::button, .75),
+         .face = cut(eyes(girl(wisteria), 10.4, 4.8, .4, .9, .82), Eyes::round, Brows::arched, Nose::button, .75, 1.1),
          .carried =
              [](Canvas& c) {
                  c.line("40,40 66,-64", 3, gold);
@@ -397,7 +400,8 @@ Figure hammerJane() {
                    .collar = vermilion,
                    .under = washi,
                    .width = 60},
-         .face = cut(eyes(girl(indigo), 8.8, 4.2, .2, 1.6, 1), Eyes::hooded, Brows::bushy, Nose::broad, 1.2, true),
+         .face =
+             cut(eyes(girl(indigo), 8.8, 4.2, .2, 1.6, 1), Eyes::hooded, Brows::bushy, Nose::broad, 1.2, 1.15, true),
          .carried =
              [](Canvas& c) {
                  c.shape("-40,14! -36,8 -90,-62 -96,-58!", {.fill = bark, .ink = 1.2, .shadow = 2});
@@ -439,7 +443,7 @@ Figure goddessGaia() {
                    .under = washi,
                    .width = 60},
          .face = cut(eyes(girl(pine, mix(vermilion, peach, .4)), 9.4, 4, .6, .8, .9), Eyes::narrow, Brows::painted,
-                     Nose::straight, .85),
+                     Nose::straight, .85, .9),
          .carried =
              [](Canvas& c) {
                  c.ring(0, -50, 48, 4, gold, .9);
@@ -486,6 +490,7 @@ Figure goddessNyx() {
                   .browTilt = .8,
                   .lashes = true,
                   .jaw = .9,
+                  .chin = .8,
                   .eyes = Eyes::hooded,
                   .brows = Brows::arched,
                   .nose = Nose::straight,

@@ -111,60 +111,6 @@ Figure blacksmith() {
                                   {12, 15},
                                   {7, 19},
                                   {0, 21, true}})),
-                {.fill = Paint::down({{0, mix(ochre, bark, .35)}, {1, mix(bark, ochre, .2)}}),
-                 .ink = 1.4,
-                 .shadow = 6,
-                 .rim = 1.2,
-                 .inner = [&] { c.line("-38,52 38,52", 1, mix(bark, sumi, .4), .7); }});
-        // The cord that ties his sleeves back, over each shoulder.
-        c.brush("-30,0 -60,6 -78,30|30,0 60,6 78,30", 4, crimson, 1, .5);
-    };
-    f.head = [=](Canvas& c) {
-        headSkin(c, skinStyle);
-        // A brow lined by the forge's heat, under the cloth's edge.
-        c.brush("-9,-6.4 0,-7.2 9,-6.4", .7, mix(bark, sumi, .3), .45);
-    };
-    f.face = [](Canvas& c, Mood m) {
-        features(c,
-                 {.iris = sumi,
-                  .eyeWidth = 7.6,
-                  .eyeHeight = 3.4,
-                  .eyeTilt = -.4,
-                  .browWeight = 2.4,
-                  .browTilt = -.6,
-                  .eyes = Eyes::hooded,
-                  .brows = Brows::bushy,
-                  .nose = Nose::broad,
-                  .brow = mix(beard, iron, .35),
-                  .eyeSpacing = 9.6,
-                  .mouthWidth = 1.15,
-                  .age = .8},
-                 m);
-        if (m == Mood::happy)
-            for (double s : {-1.0, 1.0})
-                c.dot(s * 14, 6, 3.6, vermilion, .3);
-        if (m == Mood::angry)
-            c.brush("-1.4,-8 -.6,-4|1.4,-8 .6,-4", .8, mix(bark, sumi, .3), .7);
-        moustache(c, m);
-    };
-    f.front = [=](Canvas& c) {
-        // The beard hangs from the sideburns, follows the jaw a little outside it and spreads below the chin,
-        // leaving the cheeks and the lower lip bare.
-        c.shape(mirrored(Outline({{0, 48, true},
-                                  {6, 44},
-                                  {10, 47, true},
-                                  {14, 40},
-                                  {19, 41, true},
-                                  {22, 30},
-                                  {26.5, 16},
-                                  {27, -2},
-                                  {26, -10, true},
-                                  {22.5, -10, true},
-                                  {22, 2},
-                                  {18, 9},
-                                  {12, 15},
-                                  {7, 19},
-                                  {0, 21, true}})),
                 {.fill = Paint::down({{0, iron}, {.6, iron}, {1, mix(grey, washi, .3)}}),
                  .ink = 1.3,
                  .shadow = 3,

@@ -11,38 +11,47 @@ namespace {
 constexpr Colour skinLine = mix(bark, sumi, .45);
 
 void eye(Canvas& c, const FaceStyle& f, Mood mood) {
-    const double w = f.eyeWidth, t = f.eyeTilt;
-    const double h = f.eyeHeight * (f.eyes == Eyes::narrow ? .7 : f.eyes == Eyes::round ? 1.2 : 1);
+    const Eyes cut = f.eyes;
+    const double t = f.eyeTilt;
+    const double w = f.eyeWidth * (cut == Eyes::narrow ? 1.1 : 1);
+    const double h = f.eyeHeight * (cut == Eyes::narrow ? .62 : cut == Eyes::round ? 1.2 : 1);
     if (mood == Mood::happy) {
         // Shut in a smile: an arch with its lashes.
         c.brush(Strokes(Outline({{-w * .5, 1 + t * .2}, {0, -h * .7}, {w * .55, 0 - t}})), 1.7, sumi, 1, .5);
-        if (f.eyes == Eyes::hooded || f.age > 0)
+        if (cut == Eyes::hooded || f.age > 0)
             c.brush(Strokes(Outline({{-w * .3, h * .5}, {w * .1, h * .8}, {w * .45, h * .4}})), .8, skinLine, .7);
         return;
     }
-    // Hooded and narrow eyes hide the top of the iris under a heavier lid.
-    const double lid = (mood == Mood::angry ? h * .35 : 0) + (f.eyes == Eyes::hooded ? h * .25 : 0);
-    const double iris = f.eyes == Eyes::round ? h * .66 : f.eyes == Eyes::narrow ? h * .95 : h * .72;
+    // Hooded eyes hide the top of the iris under a heavier lid.
+    const double lid = (mood == Mood::angry ? h * .35 : 0) + (cut == Eyes::hooded ? h * .3 : 0);
+    const double iris = cut == Eyes::round ? h * .66 : cut == Eyes::narrow ? h * 1.05 : h * .72;
+    if (cut == Eyes::hooded)
+        c.flat(Outline({{-w * .55, .6}, {-w * .1, -h * 1.5}, {w * .6, -t - h * 1.1}, {w * .5, -t}, {-w * .1, -h * .6}}),
+               mix(f.skin, shade, .5), .35);
     const Outline white =
-        f.eyes == Eyes::round
-            ? Outline({{-w * .48, .2, true}, {-w * .05, -h * .85 + lid}, {w * .48, -t * .6 - .2, true}, {0, h * .62}})
+        cut == Eyes::round
+            ? Outline({{-w * .46, 0, true}, {-w * .08, -h * .9 + lid}, {w * .46, -t * .5 - .3, true}, {0, h * .78}})
             : Outline({{-w * .5, .4, true}, {-w * .1, -h * .8 + lid}, {w * .5, -t - .2, true}, {w * .05, h * .55}});
     c.shape(white, {.fill = washi, .ink = 0, .inner = [&] {
-                        c.dot(w * .05, -.2, iris, f.iris);
-                        c.dot(w * .05, -.2, iris * .5, sumi);
-                        c.dot(w * .05 - h * .25, -h * .35, h * .2, washi);
-                        if (f.eyes == Eyes::round)
-                            c.dot(w * .05 + iris * .45, iris * .3, h * .1, washi, .8);
+                        c.dot(w * .04, -.1, iris, f.iris);
+                        c.dot(w * .04, -.1, iris * .5, sumi);
+                        c.dot(w * .04 - h * .25, -h * .35, h * .2, washi);
+                        if (cut == Eyes::round)
+                            c.dot(w * .04 + iris * .45, iris * .35, h * .12, washi, .8);
                     }});
-    // The upper lid is the heavy line; the lower barely shows.
-    c.brush(Strokes(Outline({{-w * .56, .8}, {-w * .1, -h * .85 + lid}, {w * .56, -t - .4}})), f.lashes ? 2.2 : 1.6,
-            sumi, 1, .6);
-    if (f.lashes)
-        c.brush(Strokes(Outline({{w * .45, -t - .3}, {w * .72, -t - 1.6}})), 1.2, sumi, 1, .2);
-    if (f.eyes == Eyes::round || f.eyes == Eyes::hooded)
-        c.brush(Strokes(Outline({{-w * .4, -h * 1.05}, {0, -h * 1.3 + lid * .5}, {w * .48, -t - h * .8}})), .7,
-                skinLine, .8, .5);
-    c.brush(Strokes(Outline({{-w * .3, h * .55}, {w * .35, h * .4}})), .6, skinLine, .7, .5);
+    // The upper lid is the heavy line; the lower barely shows, except under round eyes.
+    c.brush(Strokes(Outline({{-w * .56, .8}, {-w * .1, -h * .85 + lid}, {w * .56, -t - .4}})),
+            (f.lashes ? 2.2 : 1.6) * (cut == Eyes::hooded ? 1.25 : 1), sumi, 1, .6);
+    if (f.lashes || cut == Eyes::narrow)
+        c.brush(Strokes(Outline({{w * .45, -t - .3}, {w * .78, -t - 1.8 - (cut == Eyes::narrow ? .8 : 0)}})), 1.2, sumi,
+                1, .2);
+    if (cut == Eyes::round)
+        c.brush(Strokes(Outline({{-w * .4, h * .45}, {0, h * .8}, {w * .42, h * .2}})), .9, sumi, .45, .5);
+    else
+        c.brush(Strokes(Outline({{-w * .3, h * .55}, {w * .35, h * .4}})), .6, skinLine, .7, .5);
+    if (cut == Eyes::hooded)
+        c.brush(Strokes(Outline({{-w * .4, -h * 1.2}, {0, -h * 1.5 + lid * .4}, {w * .5, -t - h * 1}})), .8, skinLine,
+                .85, .5);
     if (f.age > 0) {
         c.brush(Strokes(Outline({{-w * .3, h * 1.3}, {w * .1, h * 1.6}, {w * .45, h * 1.1}})), .8, skinLine, f.age);
         c.brush(Strokes(std::vector<Outline>{Outline({{w * .66, -.4}, {w * .95, -1.4}}),
@@ -92,7 +101,7 @@ void nose(Canvas& c, const FaceStyle& f) {
         break;
     case Nose::button:
         c.brush("-2.2,7.8 0,9.2 2.2,7.8", .9, skinLine, .8, .5);
-        c.dot(2.4, 6.8, 1.3, washi, .5);
+        c.flat(oval(1.6, 8.6, 1.8, 1.2), mix(ink::skin, vermilion, .5), .35);
         break;
     case Nose::straight:
         c.brush("1.6,-3 2.2,4 1.4,8", .8, skinLine, .7, .5);
@@ -160,9 +169,14 @@ void mouth(Canvas& c, const FaceStyle& f, Mood mood) {
 namespace {
 
 Outline faceOutline(const FaceStyle& f) {
-    const double j = f.jaw;
-    return mirrored(
-        Outline({{0, -28}, {12, -26}, {19.5, -16}, {20 * j, -4}, {17.5 * j, 10}, {10 * j, 21 + (j - 1) * 4}, {0, 26}}));
+    const double j = f.jaw, k = f.chin;
+    return mirrored(Outline({{0, -28},
+                             {12, -26},
+                             {19.5, -16},
+                             {20 * j, -4},
+                             {17.5 * j, 10},
+                             {10 * j * k, 21 + (j - 1) * 4 + (k - 1) * 4},
+                             {0, 26 + (1 - k) * 3}}));
 }
 
 } // namespace
@@ -187,10 +201,7 @@ void headSkin(Canvas& c, const FaceStyle& f) {
         c.shape("17,-6 22,-8 24,-3 22,5 18,8", flesh);
         c.brush("19,-4 22,-3 20,3", .7, skinLine, .7);
     }
-    const double j = f.jaw;
-    c.shape(mirrored(Outline(
-                {{0, -28}, {12, -26}, {19.5, -16}, {20 * j, -4}, {17.5 * j, 10}, {10 * j, 21 + (j - 1) * 4}, {0, 26}})),
-            flesh);
+    c.shape(faceOutline(f), flesh);
     if (f.cheeks.a > 0)
         for (double s : {-1.0, 1.0})
             c.dot(s * 11, 8, 4.2, f.cheeks, .35);

@@ -24,7 +24,8 @@ struct FaceStyle {
     double browWeight = 1.6;
     double browTilt = 0; // raises the outer ends
     bool lashes = false;
-    double jaw = 1; // wider and squarer above 1
+    double jaw = 1;  // wider and squarer above 1
+    double chin = 1; // a rounder, broader chin above 1, a pointed one below
     Colour cheeks = transparent;
     Eyes eyes = Eyes::almond;
     Brows brows = Brows::line;

@@ -28,7 +28,7 @@ Figure guide() {
                 {.fill = gold, .ink = 1.2, .shadow = 4, .rim = 1, .light = washi});
         c.shape("20,4! 44,12 70,6 88,16! 70,22 46,26 22,16!", {.fill = mix(gold, ochre, .3), .ink = 1.1, .shadow = 3});
     };
-    f.head = [](Canvas& c) { headSkin(c, {.skin = skin, .jaw = .92}); };
+    f.head = [](Canvas& c) { headSkin(c, {.skin = skin, .jaw = .92, .chin = 1.05}); };
     f.face = [](Canvas& c, Mood m) {
         features(c,
                  {.iris = mix(ink::pine, bark, .4),

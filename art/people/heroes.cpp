@@ -56,7 +56,7 @@ Figure heroine() {
                     .width = 58});
         shoulderPlate(c, mix(night, sumi, .3), gold, 58);
     };
-    f.head = [](Canvas& c) { headSkin(c, {.skin = skin, .jaw = .94}); };
+    f.head = [](Canvas& c) { headSkin(c, {.skin = skin, .jaw = .94, .chin = .85}); };
     f.face = [](Canvas& c, Mood m) {
         features(c,
                  {.iris = mix(bark, crimson, .2),
@@ -102,7 +102,7 @@ Figure lad() {
                        .width = 62});
         shoulderPlate(c, mix(crimson, vermilion, .3), mix(washi, gold, .4), 62);
     };
-    f.head = [](Canvas& c) { headSkin(c, {.skin = mix(skin, ochre, .18), .jaw = 1.1}); };
+    f.head = [](Canvas& c) { headSkin(c, {.skin = mix(skin, ochre, .18), .jaw = 1.1, .chin = 1.12}); };
     f.face = [](Canvas& c, Mood m) {
         features(c,
                  {.iris = bark,
