@@ -14,7 +14,7 @@ void eye(Canvas& c, const FaceStyle& f, Mood mood) {
     const Eyes cut = f.eyes;
     const double t = f.eyeTilt;
     const double w = f.eyeWidth * (cut == Eyes::narrow ? 1.1 : 1);
-    const double h = f.eyeHeight * (cut == Eyes::narrow ? .62 : cut == Eyes::round ? 1.2 : 1);
+    const double h = f.eyeHeight * (cut == Eyes::narrow ? .75 : cut == Eyes::round ? 1.2 : 1);
     if (mood == Mood::happy) {
         // Shut in a smile: an arch with its lashes.
         c.brush(Strokes(Outline({{-w * .5, 1 + t * .2}, {0, -h * .7}, {w * .55, 0 - t}})), 1.7, sumi, 1, .5);

@@ -33,7 +33,7 @@ Figure sorceress() {
             "-46,60! 46,60! 48,76! -48,76!",
             {.fill = gold, .ink = 1.2, .shadow = 3, .pattern = Paint::textile(Textile::hemp, mix(gold, bark, .4), .6)});
     };
-    f.head = [](Canvas& c) { headSkin(c, {.skin = mix(skin, washi, .3), .jaw = .9, .chin = .8}); };
+    f.head = [](Canvas& c) { headSkin(c, {.skin = mix(skin, washi, .3), .jaw = .9, .chin = .88}); };
     f.face = [](Canvas& c, Mood m) {
         // Violet paint on the lids, swept out past the corners of her eyes.
         for (double side : {-1.0, 1.0}) {
