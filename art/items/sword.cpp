@@ -174,14 +174,29 @@ void blade(Canvas& c, const Item& item, const Pattern& p) {
                          c.line(hamon, .9, washi, mk == Make::tempered ? .85 : .4);
                      }
                      c.line(along(p, .02, .86, -.35), .8, m.dark, .55);
-                     if (mk == Make::engraved || mk == Make::reinforced) {
-                         c.line(along(p, .06, .62, -.05), 1.4, m.dark, .75);
+                     // A polished blade carries a long gleam down its back.
+                     if (mk == Make::polished)
+                         c.line(along(p, .1, .8, -.55), 1.5, washi, .85);
+                     // Engraved blades have a deep groove and a carved charm near the guard; inlaid ones a line of
+                     // gold laid into the groove.
+                     if (mk == Make::engraved || mk == Make::reinforced || mk == Make::inlaid) {
+                         c.line(along(p, .06, .66, -.05), 2.2, mix(m.dark, sumi, .4), .85);
                          c.line(along(p, .06, .58, -.6), .6, m.dark, .6);
+                     }
+                     if (mk == Make::inlaid)
+                         c.line(along(p, .07, .64, -.05), 1.2, mix(gold, vermilion, .3));
+                     if (mk == Make::engraved) {
+                         const Side s = sideAt(p, .16);
+                         auto charm = c.at(s.centre, -p.length * .16);
+                         c.line("-1.6,-2.6 1.6,-2.6|0,-4 0,2|-1.6,0 1.6,.6", .8, mix(m.dark, sumi, .5), .9);
                      }
                      if (m.word == "Storm")
                          c.line("0,-8! 2,-15! -1,-19! 2,-27! -.5,-31! 1.5,-38!", .9, ghost);
                      if (m.word == "Dragon")
                          c.flat(shape, Paint::textile(Textile::scales, mix(m.light, washi, .2).withAlpha(.35), 1.2));
+                     // A blade of the gods is backed with gold from guard to tip.
+                     if (m.word == "Divine")
+                         c.line(along(p, .02, .9, -.8), 1.6, gold);
                      if (m.word == "Jade")
                          c.line(along(p, .1, .8, .1), 2.2, mix(ghost, washi, .3), .35);
                  },
@@ -192,7 +207,7 @@ void blade(Canvas& c, const Item& item, const Pattern& p) {
         for (double t : {.3, .55})
             c.dot(sideAt(p, t).centre - 1, -p.length * t, 1.1, mix(bark, vermilion, .3), .7);
     if (mk == Make::polished)
-        sparkle(c, sideAt(p, .7).centre, -p.length * .7, 3.6, washi);
+        sparkle(c, sideAt(p, .6).centre, -p.length * .6, 5.5, washi);
     // A demon razor's back is jagged like a saw.
     if (m.word == "Demon" && p.word == "Razor")
         for (double t : {.3, .45, .6, .75}) {
@@ -254,6 +269,12 @@ void guard(Canvas& c, const Item& item, const Pattern& p) {
     if (inlaid && (p.guard == Guard::tsuba || p.guard == Guard::dragon))
         for (double x : {-5.0, 5.0})
             c.dot(x, -.6, 1.1, item.rank == Rank::rare ? vermilion : gold);
+    // A famed sword wears its maker's crest, a gold flower on the guard.
+    if (item.make == Make::famed)
+        for (double x : {-5.2, 5.2}) {
+            c.dot(x, -.6, 1.9, gold);
+            c.dot(x, -.6, .8, vermilion);
+        }
 }
 
 void grip(Canvas& c, const Item& item, const Pattern& p) {
@@ -307,6 +328,8 @@ void drawSword(Canvas& c, const Item& item) {
     Pattern p = patternOf(item.shape);
     if (item.make == Make::thick)
         p.width *= 1.35;
+    // The grander the row, the broader the blade, so the last swords read heavier than the first.
+    p.width *= 1 + .35 * item.grandeur();
     const double total = p.length + p.grip + 3;
     // Later rows are a little larger, so the grandest blades fill the square.
     // The tip's far corner must stay inside the square, so wide and flared blades are drawn a little smaller.
@@ -315,8 +338,15 @@ void drawSword(Canvas& c, const Item& item) {
     auto at = c.place(0, 0, scale, 45);
     auto centre = c.at(0, (p.length - p.grip - 3) / 2);
     if (item.material.word == "Divine") {
+        // A wheel of light behind the guard: a gold ring with four flaming jewels at its points.
         c.ring(0, -1, 10, 2.6, gold, .9);
         c.ring(0, -1, 10, 1, washi, .9);
+        for (int k = 0; k < 4; ++k) {
+            auto jewel = c.at(0, -1, 1, 45 + k * 90);
+            c.shape("0,-16.5 1.8,-13.2 1.2,-11 -1.2,-11 -1.8,-13.2",
+                    {.fill = gold, .ink = .8, .rim = .6, .line = mix(gold, sumi, .5), .light = washi});
+            c.dot(0, -12.4, .8, vermilion);
+        }
     }
     grip(c, item, p);
     blade(c, item, p);
