@@ -236,6 +236,15 @@ void crown(Canvas& c, const Item& item, const Finish& f, bool dragon) {
     c.shape(polygon({{0, -4}, {3, 1}, {0, 6}, {-3, 1}}), trimLook(item.material.stone));
     for (double x : {-12.0, 12.0})
         c.dot(x, 5, 1.4, item.rankTrim(item.material.stone));
+    // Gilding sets a gold pearl on every point; a crest raises a flaming jewel over the front.
+    if (f.gilt)
+        for (auto [x, y] : {std::pair{-20.0, -9.0}, {-14, -12}, {-6, -10}, {6, -10}, {14, -12}, {20, -9}})
+            c.shape(circle(x, y - 1.2, 1.9), trimLook(gold));
+    if (f.crest) {
+        c.shape("0,-23 3.4,-17 3,-11.5 0,-8.5! -3,-11.5 -3.4,-17", trimLook(gold));
+        c.shape("0,-19.5 1.8,-16 1.5,-12.6 0,-11.2! -1.5,-12.6 -1.8,-16",
+                {.fill = item.rankTrim(item.material.stone), .ink = .7, .light = washi});
+    }
     dents(c, f, -2);
     cords(c, item, f, 17, 8);
 }
