@@ -282,6 +282,8 @@ void drawArmour(Canvas& c, const Item& item) {
                     .light = mix(f.light, washi, .3)};
     if (m == "Divine" && cut.word == "Robe")
         glow(c, 0, top + cut.length + 20, 26, mix(gold, washi, .3), .9);
+    if (m == "Divine" && cut.word == "Yoroi")
+        glow(c, 0, top + 12, 28, mix(gold, washi, .3), .9);
     if (fin) // the fin rises behind the collar
         c.shape(
             mirrored(Outline({{0, top - 5.5},
@@ -329,6 +331,34 @@ void drawArmour(Canvas& c, const Item& item) {
     if (m == "Jade" && cut.word == "Robe")
         for (auto [x, y] : {std::pair{-7.0, 4.0}, {7.0, 4.0}, {-8.0, 13.0}, {8.0, 13.0}, {0.0, 16.0}})
             c.shape(circle(x, top + 8 + y, 2), {.fill = mix(moss, ghost, .4), .ink = .8, .light = washi});
+    // A fine piece is finished with a printed band at the hem; a laced one is tied down the front in crossed cords.
+    if (item.make == Make::fine) {
+        auto inside = c.clip(torso(cut, top));
+        const double hem = top + cut.length + 20;
+        c.flat(box(-30, hem - 4.5, 60, 6),
+               Paint::textile(Textile::waves, f.dark.withAlpha(.6), .45, mix(washi, f.light, .4)));
+        c.line(Outline({{-30, hem - 4.5}, {30, hem - 4.5}}), .9, mix(f.dark, sumi, .3));
+    }
+    if (f.laced)
+        for (double y = top + 9; y < top + cut.length + 14; y += 5) {
+            c.line(Outline({{-3.2, y}, {3.2, y + 4}}), 1.4, f.lace);
+            c.line(Outline({{3.2, y}, {-3.2, y + 4}}), 1.4, f.lace);
+        }
+    if (m == "Divine" && cut.word == "Yoroi") {
+        // The breastplate of the gods: a gold-rimmed plate bearing the sun.
+        c.shape(mirrored(Outline({{0, top + 5}, {8, top + 4.5, true}, {9.5, top + 15, true}, {0, top + 16.5}})),
+                {.fill = Paint::down({{0, mix(washi, gold, .25)}, {1, mix(gold, ochre, .3)}}),
+                 .ink = 1.2,
+                 .shadow = 1.2,
+                 .rim = .8,
+                 .light = washi});
+        c.line(mirrored(Outline({{0, top + 5}, {8, top + 4.5}, {9.5, top + 15}, {0, top + 16.5}})), 1.1, gold);
+        for (int k = 0; k < 8; ++k) {
+            auto ray = c.at(0, top + 10.5, 1, k * 45);
+            c.flat(polygon({{-.9, -2.6}, {.9, -2.6}, {0, -5}}), mix(vermilion, gold, .3));
+        }
+        c.shape(circle(0, top + 10.5, 2.4), {.fill = mix(vermilion, gold, .3), .ink = .8, .light = washi});
+    }
     if (f.gilt)
         c.line(mirrored(Outline({{0, top + cut.length + 20.5}, {cut.hem - .5, top + cut.length + 19.5}})), 1.6, gold);
     damage(c, f, top);
