@@ -244,6 +244,11 @@ void drawRing(Canvas& c, const Item& item) {
                         {.fill = mix(f.body, f.light, .3), .ink = 1.1, .shadow = 1});
                 c.shape("7,-23 5,-24! 6.6,-21", {.fill = washi, .ink = .6});
             }
+        // A carved seal has a raised border round its face; an inscribed one is inked in red with its owner's name.
+        if (f.carved)
+            c.line("-5,-11 5,-11 5,-21.5 -5,-21.5 -5,-11", 1.1, mix(face, sumi, .55));
+        if (f.inscribed)
+            c.line("3.5,-22 3.5,-11|2,-20 5,-20|2,-16.5 5,-16.5|2.2,-13 4.8,-12", 1.2, vermilion);
     } else if (s == "Ring") {
         band(c, f, b);
         if (m == "Pearl") {
@@ -268,8 +273,10 @@ void drawRing(Canvas& c, const Item& item) {
     }
     if (f.gem && s != "Ring")
         stone(c, 0, s == "Seal" ? -16.5 : s == "Signet" ? -b.ry - 9 : -b.ry - 1, 3.8, f.stone, setting);
-    if (f.blessed)
-        sparkle(c, 14, -15, 4, mix(washi, gold, .3));
+    if (f.blessed) {
+        sparkle(c, 14, -15, 4.6, mix(washi, gold, .3));
+        sparkle(c, -15, -7, 3, mix(washi, gold, .3));
+    }
 }
 
 } // namespace isles::art::items
