@@ -290,11 +290,22 @@ void drawBoots(Canvas& c, const Item& item) {
                      .shadow = 1,
                      .light = washi});
         break;
-    case Form::strider:
-        legBoot(c, f, -20, 16, false);
-        for (auto [x, y, r] : {std::tuple{-12.0, 20.0, 6.0}, {-3.0, 23.0, 6.5}, {7.0, 22.0, 6.0}, {16.0, 19.0, 5.0}})
+    case Form::strider: {
+        // Fine striders are printed with waves; the clouds they walk on curl, in gold on gilded ones.
+        legBoot(c, f, -20, 16, false,
+                item.make == Make::fine ? std::optional<Paint>(Paint::textile(Textile::waves, f.dark.withAlpha(.5), .9))
+                                        : std::nullopt);
+        const Colour curl = f.gilt ? gold : mix(asagi, ghost, .3);
+        for (auto [x, y, r] : {std::tuple{-12.0, 20.0, 6.0}, {-3.0, 23.0, 6.5}, {7.0, 22.0, 6.0}, {16.0, 19.0, 5.0}}) {
             c.shape(circle(x, y, r), {.fill = mix(washi, ghost, .25), .ink = 1.1, .shadow = 1.2, .light = washi});
+            c.line(Outline({{x - r * .5, y + r * .1},
+                            {x - r * .1, y - r * .45},
+                            {x + r * .35, y - r * .1},
+                            {x + r * .05, y + r * .2}}),
+                   1.1, curl);
+        }
         break;
+    }
     }
     if (f.battered) {
         c.brush("-6,-4 -3,0|6,12 9,15", 1.1, mix(f.dark, sumi, .5), .8);
