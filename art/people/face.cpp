@@ -35,6 +35,13 @@ void eye(Canvas& c, const FaceStyle& f, Mood mood) {
     c.shape(white, {.fill = washi, .ink = 0, .inner = [&] {
                         c.dot(w * .04, -.1, iris, f.iris);
                         c.dot(w * .04, -.1, iris * .5, sumi);
+                        // The lid's shadow over the top of the eye.
+                        c.flat(Outline({{-w * .6, -h * 1.2},
+                                        {w * .6, -t - h * 1.2},
+                                        {w * .6, -t - h * .05},
+                                        {0, -h * .3 + lid},
+                                        {-w * .6, -h * .05}}),
+                               shade, .3);
                         c.dot(w * .04 - h * .25, -h * .35, h * .2, washi);
                         if (cut == Eyes::round)
                             c.dot(w * .04 + iris * .45, iris * .35, h * .12, washi, .8);
@@ -95,6 +102,8 @@ void brow(Canvas& c, const FaceStyle& f, Mood mood) {
 }
 
 void nose(Canvas& c, const FaceStyle& f) {
+    // The side of the nose away from the light, in the two-tone shading of the skin.
+    c.flat("1,1 3.4,6.8 3.2,9.2 .8,9.4 1.8,6.6", mix(f.skin, shade, .45), .3);
     switch (f.nose) {
     case Nose::hook:
         c.brush("-.6,2 .8,7 -1.8,9", 1, skinLine, .8, .6);
@@ -133,6 +142,8 @@ void nose(Canvas& c, const FaceStyle& f) {
 void mouth(Canvas& c, const FaceStyle& f, Mood mood) {
     // Wider or narrower about its middle; the ink keeps its weight.
     auto wide = c.warp([m = f.mouthWidth](Vec p) { return Vec{p.x * m, p.y}; });
+    // The hollow under the lower lip catches a little shadow.
+    c.flat(oval(.6, mood == Mood::calm || mood == Mood::resolute ? 18.6 : 21.4, 3.2, 1.1), mix(f.skin, shade, .45), .3);
     switch (mood) {
     case Mood::calm:
         c.brush("-4,15 0,15.8 4,14.8", 1.1, skinLine, 1, .5);
