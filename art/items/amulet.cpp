@@ -42,6 +42,9 @@ Finish finishOf(const Item& item) {
         f.body = mix(f.body, f.dark, .15);
         f.light = mix(f.light, f.body, .5);
     }
+    // Gilding reaches the cord too, where the eye finds it first; Uncommon keeps its blue.
+    if (f.gilt && item.rank != Rank::uncommon)
+        f.cord = gold;
     return f;
 }
 
@@ -284,14 +287,17 @@ void drawAmulet(Canvas& c, const Item& item) {
         throw std::invalid_argument("no amulet called " + std::string(s));
     if (f.carved) { // a carved lozenge on the charm's face, or on the lowest bead
         auto at = c.at(0, string ? 12.4 : 0, string ? .6 : 1);
-        c.line("-4,6 0,3 4,6 0,9 -4,6", 1, mix(f.dark, sumi, .3), .8);
+        c.line("-4,6 0,3 4,6 0,9 -4,6", 1.4, mix(f.dark, sumi, .45), .9);
     }
     if (f.gilt)
         c.ring(0, s == "Feather" ? -15 : -7, 3.2, 1.4, gold);
     if (f.tassel) // hung from the charm's lower corner, clear of the square's foot
         tassel(c, 9, 10, 10, item.rankTrim(vermilion), -35);
-    if (f.blessed)
+    if (f.blessed) {
         glow(c, 0, 6, 20, mix(gold, washi, .5), .45);
+        sparkle(c, 12, -6, 3.6, mix(washi, gold, .3));
+        sparkle(c, -12, 8, 2.6, mix(washi, gold, .3));
+    }
 }
 
 } // namespace isles::art::items
