@@ -151,6 +151,8 @@ void mouth(Canvas& c, const FaceStyle& f, Mood mood) {
             c.flat("-2.8,15.4 0,14.9 2.8,15.2 0,17", f.lips, .9);
         break;
     case Mood::resolute:
+        if (f.lips.a > 0)
+            c.flat("-2.6,15.3 0,15.1 2.6,14.9 0,16.9", f.lips, .7);
         c.brush("-4.5,15.4 0,15 4.5,14.6", 1.3, skinLine, 1, .5);
         break;
     case Mood::angry:
