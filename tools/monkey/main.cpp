@@ -44,8 +44,8 @@ int main(int argc, char** argv) try {
             }
             return 1;
         }
-        std::cout << "seed " << seed << ": " << monkey.touchesMade() << " touches, " << monkey.summary().dump()
-                  << std::endl;
+        std::cout << "seed " << seed << ": " << monkey.touchesMade() << " touches, steps by page "
+                  << monkey.summary()["stepsByPage"].dump() << std::endl;
     }
     std::cout << total << " touches, no fault" << std::endl;
     return 0;

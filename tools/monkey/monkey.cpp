@@ -16,7 +16,7 @@ constexpr double stuckAfter = 60'000;
 /// The grid of taps that tries out the parts of the stage where nothing is drawn.
 constexpr int probeColumns = 8;
 constexpr int probeRows = 5;
-/// The alert by which the test store asks whether to buy, and how long after its answer a pack may come.
+/// The alert by which the test store asks whether to buy, and how long after it a pack may come.
 constexpr const char* storeTitle = "Test store";
 constexpr double deliveryLasts = 25'000;
 /// A run's loot card, gold and first clear may come this long after the dungeon has gone.
@@ -28,6 +28,9 @@ constexpr int restartOdds = 300;
 
 /// The town's Player Stat, Blacksmith and Sorceress' Hut, where an errand of shopping goes.
 constexpr std::array<std::pair<double, double>, 3> shopDoors{{{30, 40}, {40, 160}, {400, 150}}};
+
+/// One touch of an object in this many goes to one that looks like a control.
+constexpr int controlOdds = 4;
 
 /// The fingers other than the driver's `tap`.
 constexpr int firstFinger = 1;
@@ -46,6 +49,12 @@ const std::array typedTexts{"Ann",
                             "%s%n",
                             "' OR 1=1 --",
                             "ÅÄÖåäöÅÄÖåäöÅÄÖ"};
+
+/// Icons, buttons and arrows are what a player reaches for on a crowded page.
+bool looksTouchable(std::string_view file) {
+    return std::ranges::any_of(std::array{"Icon", "Button", "Arrow"},
+                               [&](std::string_view word) { return file.find(word) != std::string_view::npos; });
+}
 
 std::string number(double value) {
     return std::to_string(static_cast<int>(value));
@@ -99,11 +108,9 @@ std::optional<std::string> Monkey::play(std::int64_t touches) {
 
 Json Monkey::summary() {
     const Json scene = game->run("scene");
-    return {{"time", scene["time"]},
-            {"page", scene["page"]},
-            {"state", game->run("state")},
-            {"objects", scene["objects"].size()},
-            {"touches", touchCount}};
+    return {{"time", scene["time"]},       {"page", scene["page"]},
+            {"state", game->run("state")}, {"objects", scene["objects"].size()},
+            {"touches", touchCount},       {"stepsByPage", stepsByPage}};
 }
 
 std::optional<std::string> Monkey::step() {
@@ -133,8 +140,6 @@ void Monkey::act() {
     if (errand == Errand::shop && shown["page"] == "free" && shown["alert"].is_null())
         return goShopping();
     if (!shown["alert"].is_null() && chance.between(1, 10) <= 7) {
-        if (shown["alert"]["title"] == storeTitle)
-            lastStoreAnswer = shown["time"].get<double>();
         command("answer " + std::to_string(chance.between(1, static_cast<int>(shown["alert"]["buttons"].size()))));
         return wait(0, 400);
     }
@@ -170,13 +175,18 @@ void Monkey::goShopping() {
 
 std::pair<double, double> Monkey::target() {
     std::vector<const Json*> small;
+    std::vector<const Json*> controls;
     for (const Json& object : shown["objects"])
         if (object["w"].get<double>() * object["h"].get<double>() < stageWidth * stageHeight / 3 &&
-            object["alpha"].get<double>() > 0.5)
+            object["alpha"].get<double>() > 0.5) {
             small.push_back(&object);
+            if (looksTouchable(object.value("file", "")))
+                controls.push_back(&object);
+        }
     if (small.empty() || chance.between(1, 5) == 1)
         return {chance.between(0, static_cast<int>(stageWidth)), chance.between(0, static_cast<int>(stageHeight))};
-    const Json& object = *small[static_cast<std::size_t>(chance.between(0, static_cast<int>(small.size()) - 1))];
+    const auto& among = !controls.empty() && chance.between(1, controlOdds) == 1 ? controls : small;
+    const Json& object = *among[static_cast<std::size_t>(chance.between(0, static_cast<int>(among.size()) - 1))];
     const double width = object["w"].get<double>() * 0.8;
     const double height = object["h"].get<double>() * 0.8;
     return {object["x"].get<double>() + width * (chance.between(0, 100) - 50) / 100,
@@ -249,7 +259,11 @@ void Monkey::command(const std::string& line) {
 
 std::optional<std::string> Monkey::check() {
     shown = game->run("scene");
+    ++stepsByPage[shown["alert"].is_null() ? shown["page"].get<std::string>() : "alert"];
     const double now = shown["time"].get<double>();
+    // The store's question may be answered by a tap on its button as well as by `answer`.
+    if (shown["alert"].is_object() && shown["alert"]["title"] == storeTitle)
+        lastStoreQuestion = now;
     const bool inDungeon = game->run("state")["currentDungeon"] != "0";
     if (inDungeon)
         lastFight = now;
@@ -259,9 +273,9 @@ std::optional<std::string> Monkey::check() {
     const Moment moment{.inRun = runRecent,
                         .backInTown = runRecent && !inDungeon,
                         .mayTrash = wasTrashing || trashing(),
-                        .shopping = onPage("buy"),
+                        .shopping = onPage("buy") || onPage("blacksmith") || onPage("sorceress"),
                         .summoning = onPage("summon"),
-                        .storeDelivers = now - lastStoreAnswer <= deliveryLasts};
+                        .storeDelivers = now - lastStoreQuestion <= deliveryLasts};
     if (auto fault = holdingsFault(holdings, nowHeld, moment))
         return fault;
     holdings = nowHeld;

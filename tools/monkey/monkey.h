@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -80,13 +81,15 @@ private:
     std::int64_t touchCount = 0;
     std::int64_t steps = 0;
     std::deque<std::string> recent;
+    /// How often each page, or an alert, was on after an action: where the player has been.
+    std::map<std::string, std::int64_t> stepsByPage;
     std::string lastLook;
     double lookSince = 0;
     double lastFight = -1e9;
     std::optional<std::string> commandFault;
     bool wasTrashing = false;
     std::string pageBefore;
-    double lastStoreAnswer = -1e9;
+    double lastStoreQuestion = -1e9;
     /// Where to tap, last first, to find a way on from a screen that has stayed the same.
     std::vector<std::pair<double, double>> probes;
     bool probing = false;

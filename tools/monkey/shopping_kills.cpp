@@ -80,11 +80,6 @@ private:
     std::string buffer;
 };
 
-class QuietConsole final : public Console {
-public:
-    void print(std::string_view /*line*/) override {}
-};
-
 Holdings restartedHoldings(const std::filesystem::path& saves, const std::filesystem::path& assets) {
     QuietConsole console;
     PlaytestOptions options;
