@@ -1,6 +1,11 @@
 #include "monkey/monkey.h"
 
+#include "disk/disk_files.h"
+#include "profile/item_store.h"
+
 #include <gmock/gmock.h>
+
+#include <fstream>
 
 namespace isles {
 namespace {
@@ -23,6 +28,30 @@ TEST(Monkey, PlaysTheSameGameForTheSameSeed) {
     ASSERT_EQ(other.play(250), std::nullopt);
     EXPECT_EQ(first.summary(), second.summary());
     EXPECT_NE(first.summary()["time"], other.summary()["time"]);
+}
+
+/// A returning player who wears a sword: the title still fades out after the first tap, and only then does the town,
+/// with the sword's damage in the hero's stats, open.
+TEST(Monkey, WeighsTheWornItemsOnlyOnceTheTitleHasGone) {
+    const ScratchFolder saves;
+    for (const auto& [key, text] : {std::pair{"oldPlayer.data", "2"}, {"tutorial.data", "3"}})
+        std::ofstream(saves.path() / key) << text;
+    {
+        QuietConsole console;
+        DiskFiles files(saves.path());
+        SaveStore store(files, console);
+        ItemStore items(store);
+        ASSERT_TRUE(items.addItem(
+            ItemSlotKey::worn(EquipmentKind::sword),
+            {"Sword1", "Sword", {{StatCode::dmg, 9, "9"}}, 1, ItemRank::common, EquipmentKind::sword, 0}));
+    }
+    for (const std::uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) {
+        Monkey shopper(seed, SIXISLES_ASSET_FOLDER, saves.path(), Errand::shop);
+        for (int step = 0; step < 3; ++step) {
+            const auto fault = shopper.step();
+            ASSERT_EQ(fault, std::nullopt) << fault.value_or("");
+        }
+    }
 }
 
 } // namespace

@@ -56,6 +56,12 @@ bool looksTouchable(std::string_view file) {
                                [&](std::string_view word) { return file.find(word) != std::string_view::npos; });
 }
 
+/// The hero's stats take in the worn items only as the town opens, once the title has gone.
+bool titleShown(const Json& shown) {
+    return std::ranges::any_of(shown["objects"],
+                               [](const Json& object) { return object.value("file", "") == "images/logo.png"; });
+}
+
 std::string number(double value) {
     return std::to_string(static_cast<int>(value));
 }
@@ -281,8 +287,9 @@ std::optional<std::string> Monkey::check() {
     holdings = nowHeld;
     if (game->progress().hero.currentHP < 0 || game->progress().hero.currentStamina < 0)
         return "the hero's health or stamina fell below zero";
-    if (auto fault = statFault(game->progress(), now - lastFight < longestBoost))
-        return fault;
+    if (!titleShown(shown))
+        if (auto fault = statFault(game->progress(), now - lastFight < longestBoost))
+            return fault;
     if (auto fault = wayOnFault(shown))
         return fault;
     if (chance.between(1, restartOdds) == 1)
