@@ -7,8 +7,8 @@ namespace {
 
 /// A few kills here; the monkey's own command runs a thousand.
 TEST(ShoppingKills, NeverLoseNorCopyAnything) {
-    const auto fault = killWhileShopping(1, 12, SIXISLES_ASSET_FOLDER);
-    EXPECT_EQ(fault, std::nullopt) << fault.value_or("");
+    const auto outcome = killWhileShopping(1, 12, SIXISLES_ASSET_FOLDER);
+    EXPECT_EQ(outcome.fault, std::nullopt) << outcome.fault.value_or("");
 }
 
 } // namespace

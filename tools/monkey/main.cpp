@@ -25,9 +25,15 @@ int main(int argc, char** argv) try {
         return *status;
 
     if (kills > 0) {
-        const auto fault = isles::killWhileShopping(firstSeed, kills, isles::assetFolderBesideProgram());
-        std::cout << (fault ? *fault : std::to_string(kills) + " kills, nothing lost or copied") << std::endl;
-        return fault ? 1 : 0;
+        const auto outcome = isles::killWhileShopping(firstSeed, kills, isles::assetFolderBesideProgram());
+        if (outcome.fault) {
+            std::cout << *outcome.fault << std::endl;
+            return 1;
+        }
+        std::cout << kills << " kills, nothing lost or copied; " << outcome.equipping << " changed what was worn, "
+                  << outcome.spending << " what was owned, " << outcome.cutShort
+                  << " restarts found actions done after the shopper last told what it held" << std::endl;
+        return 0;
     }
     std::int64_t total = 0;
     for (std::uint64_t seed = firstSeed; seed < firstSeed + static_cast<std::uint64_t>(seeds); ++seed) {

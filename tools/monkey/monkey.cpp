@@ -1,5 +1,7 @@
 #include "monkey/monkey.h"
 
+#include "town/inventory_layout.h"
+
 #include <algorithm>
 #include <fstream>
 #include <set>
@@ -31,6 +33,11 @@ constexpr std::array<std::pair<double, double>, 3> shopDoors{{{30, 40}, {40, 160
 
 /// One touch of an object in this many goes to one that looks like a control.
 constexpr int controlOdds = 4;
+
+/// On the inventory page, one action in this many carries an item to a frame of the hero or of the bag; a shopper
+/// does it more often.
+constexpr int itemMoveOdds = 10;
+constexpr int shoppersItemMoveOdds = 3;
 
 /// The fingers other than the driver's `tap`.
 constexpr int firstFinger = 1;
@@ -151,6 +158,11 @@ void Monkey::act() {
     }
     if (!shown["textField"].is_null() && chance.between(1, 10) <= 4)
         return typeSomething();
+    if (shown["page"] == "inventory" &&
+        chance.between(1, errand == Errand::shop ? shoppersItemMoveOdds : itemMoveOdds) == 1) {
+        moveAnItem();
+        return wait(16, 600);
+    }
     const int roll = chance.between(1, 100);
     if (roll <= 55)
         touchSomewhere();
@@ -197,6 +209,34 @@ std::pair<double, double> Monkey::target() {
     const double height = object["h"].get<double>() * 0.8;
     return {object["x"].get<double>() + width * (chance.between(0, 100) - 50) / 100,
             object["y"].get<double>() + height * (chance.between(0, 100) - 50) / 100};
+}
+
+void Monkey::moveAnItem() {
+    std::vector<const Json*> items;
+    for (const Json& object : shown["objects"])
+        if (object.value("file", "").starts_with("images/item"))
+            items.push_back(&object);
+    if (items.empty())
+        return touchSomewhere();
+    const Json& item = *items[static_cast<std::size_t>(chance.between(0, static_cast<int>(items.size()) - 1))];
+    const Point to =
+        chance.between(1, 2) == 1
+            ? equipmentFrames
+                  .at(static_cast<std::size_t>(chance.between(0, static_cast<int>(equipmentFrames.size()) - 1)))
+                  .centre
+            : bagSlotCentre(chance.between(1, bagSlotCount));
+    const int finger = chance.between(firstFinger, lastFinger);
+    const double fromX = item["x"].get<double>();
+    const double fromY = item["y"].get<double>();
+    command("down " + std::to_string(finger) + " " + number(fromX) + " " + number(fromY));
+    constexpr int moves = 3;
+    for (int move = 1; move <= moves; ++move) {
+        wait(8, 40);
+        command("move " + std::to_string(finger) + " " + number(fromX + (to.x - fromX) * move / moves) + " " +
+                number(fromY + (to.y - fromY) * move / moves));
+    }
+    command((chance.between(1, 10) == 1 ? "cancel " : "up ") + std::to_string(finger) + " " + number(to.x) + " " +
+            number(to.y));
 }
 
 void Monkey::touchSomewhere() {

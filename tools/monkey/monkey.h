@@ -54,6 +54,8 @@ private:
     void start();
     void act();
     void goShopping();
+    /// Carries an item on the inventory page to one of the hero's frames or to a bag slot.
+    void moveAnItem();
     void touchSomewhere();
     void drag(int finger, bool cancelled);
     void holdTwoFingers();

@@ -3,6 +3,7 @@
 #include "monkey/holdings_json.h"
 #include "monkey/monkey.h"
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <sys/wait.h>
@@ -88,9 +89,15 @@ Holdings restartedHoldings(const std::filesystem::path& saves, const std::filesy
     return holdingsOf(restarted.progress());
 }
 
+bool wearsOtherwise(const Holdings& before, const Holdings& after) {
+    return !std::equal(before.slots.end() - static_cast<std::ptrdiff_t>(allEquipmentKinds.size()), before.slots.end(),
+                       after.slots.end() - static_cast<std::ptrdiff_t>(allEquipmentKinds.size()));
+}
+
 } // namespace
 
-std::optional<std::string> killWhileShopping(std::uint64_t seed, int kills, const std::filesystem::path& assets) {
+KillsOutcome killWhileShopping(std::uint64_t seed, int kills, const std::filesystem::path& assets) {
+    KillsOutcome outcome;
     const ScratchFolder saves;
     for (const auto& [key, text] : richPlayer)
         std::ofstream(saves.path() / key) << text;
@@ -99,11 +106,11 @@ std::optional<std::string> killWhileShopping(std::uint64_t seed, int kills, cons
         const std::string where = "seed " + std::to_string(seed) + ", kill " + std::to_string(kill) + ": ";
         int ends[2];
         if (::pipe(ends) != 0)
-            return where + "no pipe to the shopper";
+            return {.fault = where + "no pipe to the shopper"};
         const std::uint64_t shopperSeed = seed * 1'000'003 + static_cast<std::uint64_t>(kill);
         const pid_t child = ::fork();
         if (child < 0)
-            return where + "no child process";
+            return {.fault = where + "no child process"};
         if (child == 0) {
             ::close(ends[0]);
             shop(shopperSeed, assets, saves.path(), ends[1]);
@@ -111,35 +118,42 @@ std::optional<std::string> killWhileShopping(std::uint64_t seed, int kills, cons
         ::close(ends[1]);
         Lines lines(ends[0]);
         std::optional<Json> told;
+        std::optional<Json> first;
         const int actions = chance.between(1, mostActions);
         for (int heard = 0; heard <= actions; ++heard) {
             const auto line = lines.next();
             if (!line)
                 break;
             told = Json::parse(*line);
+            if (!first)
+                first = told;
         }
         ::usleep(static_cast<useconds_t>(chance.between(0, mostMicroseconds)));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
         while (const auto line = lines.next())
             told = Json::parse(*line);
-        if (!told)
-            return where + "the shopper said nothing";
+        if (!told || !first)
+            return {.fault = where + "the shopper said nothing"};
         if (told->contains("fault"))
-            return where + "the shopper " + std::to_string(shopperSeed) +
-                   " broke a rule: " + (*told)["fault"].get<std::string>();
+            return {.fault = where + "the shopper " + std::to_string(shopperSeed) +
+                             " broke a rule: " + (*told)["fault"].get<std::string>()};
         const Holdings held = holdingsFromJson((*told)["held"]);
         const Holdings found = restartedHoldings(saves.path(), assets);
+        const Holdings born = holdingsFromJson((*first)["held"]);
+        outcome.equipping += wearsOtherwise(born, found) ? 1 : 0;
+        outcome.spending += born.supplies != found.supplies ? 1 : 0;
         if (found == held)
             continue;
+        ++outcome.cutShort;
         // The action cut short may have been in any of the shops, so any of their deals may be half done.
         const Moment shopping{
             .mayTrash = (*told)["trashing"].get<bool>(), .shopping = true, .summoning = true, .storeDelivers = true};
         if (auto fault = holdingsFault(held, found, shopping))
-            return where + "a restart after the kill finds what the shopper " + std::to_string(shopperSeed) +
-                   " could not have: " + *fault;
+            return {.fault = where + "a restart after the kill finds what the shopper " + std::to_string(shopperSeed) +
+                             " could not have: " + *fault};
     }
-    return std::nullopt;
+    return outcome;
 }
 
 } // namespace isles
