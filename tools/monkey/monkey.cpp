@@ -130,6 +130,7 @@ std::optional<std::string> Monkey::step() {
     ++steps;
     wasTrashing = trashing();
     pageBefore = shown["page"].get<std::string>();
+    timeBefore = shown["time"].get<double>();
     act();
     if (commandFault)
         return report(*commandFault);
@@ -313,7 +314,8 @@ std::optional<std::string> Monkey::check() {
     const bool inDungeon = game->run("state")["currentDungeon"] != "0";
     if (inDungeon)
         lastFight = now;
-    const bool runRecent = now - lastFight <= runsEndLasts;
+    // Counted from the action's start, since a long wait may hold the whole of a run's end or a delivery.
+    const bool runRecent = timeBefore - lastFight <= runsEndLasts;
     const Holdings nowHeld = holdingsOf(game->progress());
     const auto onPage = [&](std::string_view page) { return pageBefore == page || shown["page"] == page; };
     const Moment moment{.inRun = runRecent,
@@ -321,7 +323,7 @@ std::optional<std::string> Monkey::check() {
                         .mayTrash = wasTrashing || trashing(),
                         .shopping = onPage("buy") || onPage("blacksmith") || onPage("sorceress"),
                         .summoning = onPage("summon"),
-                        .storeDelivers = now - lastStoreQuestion <= deliveryLasts};
+                        .storeDelivers = timeBefore - lastStoreQuestion <= deliveryLasts};
     if (auto fault = holdingsFault(holdings, nowHeld, moment))
         return fault;
     holdings = nowHeld;

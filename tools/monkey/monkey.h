@@ -91,6 +91,7 @@ private:
     std::optional<std::string> commandFault;
     bool wasTrashing = false;
     std::string pageBefore;
+    double timeBefore = 0;
     double lastStoreQuestion = -1e9;
     /// Where to tap, last first, to find a way on from a screen that has stayed the same.
     std::vector<std::pair<double, double>> probes;
