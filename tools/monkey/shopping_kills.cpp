@@ -19,7 +19,7 @@ constexpr std::array<std::pair<const char*, const char*>, 5> richPlayer{{{"oldPl
                                                                          {"diamond.data", "1000000"},
                                                                          {"exp.data", "100000"}}};
 /// The most actions that a shopper finishes before it is killed in the next one.
-constexpr int mostActions = 12;
+constexpr int mostActions = 30;
 /// How long, at most, the kill waits once the last finished action is heard of.
 constexpr int mostMicroseconds = 30'000;
 
