@@ -18,13 +18,13 @@ constexpr double stuckAfter = 60'000;
 /// The grid of taps that tries out the parts of the stage where nothing is drawn.
 constexpr int probeColumns = 8;
 constexpr int probeRows = 5;
-/// The alert by which the test store asks whether to buy, and how long after it a pack may come.
+/// The alert by which the test store asks whether to buy, and how long after it, or the shop, a pack may come.
 constexpr const char* storeTitle = "Test store";
 constexpr double deliveryLasts = 25'000;
 /// A run's loot card, gold and first clear may come this long after the dungeon has gone.
 constexpr double runsEndLasts = 15'000;
 /// The commands kept for a report.
-constexpr std::size_t remembered = 40;
+constexpr std::size_t remembered = 60;
 /// One action in this many compares the saves, read by a second game, with the running one.
 constexpr int restartOdds = 300;
 
@@ -67,6 +67,14 @@ bool looksTouchable(std::string_view file) {
 bool titleShown(const Json& shown) {
     return std::ranges::any_of(shown["objects"],
                                [](const Json& object) { return object.value("file", "") == "images/logo.png"; });
+}
+
+/// The store delivers only what was bought from the packs of the premium shop, and what it had not delivered before
+/// the shop opened; the packs' question and a tap on its button may both fall within one action.
+bool storeMayDeliver(const Json& shown) {
+    return (shown["alert"].is_object() && shown["alert"]["title"] == storeTitle) ||
+           std::ranges::any_of(shown["objects"],
+                               [](const Json& object) { return object.value("file", "").starts_with("images/iap"); });
 }
 
 std::string number(double value) {
@@ -293,12 +301,16 @@ void Monkey::wait(int low, int high) {
     command("wait " + std::to_string(chance.between(low, high)));
 }
 
+void Monkey::remember(std::string line) {
+    recent.push_back(std::move(line));
+    if (recent.size() > remembered)
+        recent.pop_front();
+}
+
 void Monkey::command(const std::string& line) {
     if (line.starts_with("down") || line.starts_with("tap"))
         ++touchCount;
-    recent.push_back(line);
-    if (recent.size() > remembered)
-        recent.pop_front();
+    remember(line);
     const Json answer = game->run(line);
     if (answer.contains("error") && !commandFault)
         commandFault = "the driver refused \"" + line + "\": " + answer["error"].get<std::string>();
@@ -307,10 +319,12 @@ void Monkey::command(const std::string& line) {
 std::optional<std::string> Monkey::check() {
     shown = game->run("scene");
     ++stepsByPage[shown["alert"].is_null() ? shown["page"].get<std::string>() : "alert"];
+    // Where each action left the player, between the commands of the report.
+    remember("# " + shown["page"].get<std::string>() +
+             (shown["alert"].is_null() ? "" : ", alert " + shown["alert"]["title"].dump()));
     const double now = shown["time"].get<double>();
-    // The store's question may be answered by a tap on its button as well as by `answer`.
-    if (shown["alert"].is_object() && shown["alert"]["title"] == storeTitle)
-        lastStoreQuestion = now;
+    if (storeMayDeliver(shown))
+        lastStoreSeen = now;
     const bool inDungeon = game->run("state")["currentDungeon"] != "0";
     if (inDungeon)
         lastFight = now;
@@ -323,7 +337,7 @@ std::optional<std::string> Monkey::check() {
                         .mayTrash = wasTrashing || trashing(),
                         .shopping = onPage("buy") || onPage("blacksmith") || onPage("sorceress"),
                         .summoning = onPage("summon"),
-                        .storeDelivers = timeBefore - lastStoreQuestion <= deliveryLasts};
+                        .storeDelivers = timeBefore - lastStoreSeen <= deliveryLasts};
     if (auto fault = holdingsFault(holdings, nowHeld, moment))
         return fault;
     holdings = nowHeld;

@@ -61,6 +61,7 @@ private:
     void holdTwoFingers();
     void typeSomething();
     void wait(int low, int high);
+    void remember(std::string line);
     /// Runs a command of the driver, and remembers it for the report.
     void command(const std::string& line);
     std::optional<std::string> check();
@@ -92,7 +93,7 @@ private:
     bool wasTrashing = false;
     std::string pageBefore;
     double timeBefore = 0;
-    double lastStoreQuestion = -1e9;
+    double lastStoreSeen = -1e9;
     /// Where to tap, last first, to find a way on from a screen that has stayed the same.
     std::vector<std::pair<double, double>> probes;
     bool probing = false;
