@@ -5,8 +5,10 @@
 namespace isles {
 namespace {
 
-constexpr Colour panelColour{0, 100, 50};
-constexpr double panelAlpha = 0.78;
+// The night blue of the dark plates of the pictures, on which the white prices read.
+constexpr Colour panelColour{35, 43, 77};
+// Nearly opaque, so that the hero's portrait on the page beneath does not show through the goods.
+constexpr double panelAlpha = 0.93;
 constexpr Size panelSize{370, 230};
 constexpr Size packSize{60, 60};
 constexpr Size priceSize{60, 20};

@@ -1,17 +1,13 @@
 #include "monkey/holdings.h"
 
 #include "support/memory_files.h"
+#include "support/quiet_console.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace isles {
 namespace {
-
-class QuietConsole final : public Console {
-public:
-    void print(std::string_view /*line*/) override {}
-};
 
 Item sword(std::string name, double damage) {
     return {"Sword1", std::move(name),  {{StatCode::dmg, damage, fmt::format("{}", damage)}},

@@ -2,6 +2,7 @@
 
 #include "disk/disk_files.h"
 #include "profile/item_store.h"
+#include "support/quiet_console.h"
 
 #include <gmock/gmock.h>
 

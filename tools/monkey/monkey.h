@@ -16,7 +16,7 @@
 namespace isles {
 
 /// Keeps the game's own console lines to itself.
-class QuietConsole final : public Console {
+class MutedConsole final : public Console {
 public:
     void print(std::string_view /*line*/) override {}
 };
@@ -76,7 +76,7 @@ private:
     Errand errand;
     std::optional<ScratchFolder> ownFolder;
     std::filesystem::path saves;
-    QuietConsole console;
+    MutedConsole console;
     SeededRandom chance;
     std::optional<Playtest> game;
     Json shown;

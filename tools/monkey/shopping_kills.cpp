@@ -82,7 +82,7 @@ private:
 };
 
 Holdings restartedHoldings(const std::filesystem::path& saves, const std::filesystem::path& assets) {
-    QuietConsole console;
+    MutedConsole console;
     PlaytestOptions options;
     options.host.saves = saves;
     const Playtest restarted(options, assets, console);
