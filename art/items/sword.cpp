@@ -343,9 +343,9 @@ void drawSword(Canvas& c, const Item& item) {
         c.ring(0, -1, 10, 1, washi, .9);
         for (int k = 0; k < 4; ++k) {
             auto jewel = c.at(0, -1, 1, 45 + k * 90);
-            c.shape("0,-16.5 1.8,-13.2 1.2,-11 -1.2,-11 -1.8,-13.2",
+            c.shape("0,-14.4 1.9,-11.8 1.3,-9.8 -1.3,-9.8 -1.9,-11.8",
                     {.fill = gold, .ink = .8, .rim = .6, .line = mix(gold, sumi, .5), .light = washi});
-            c.dot(0, -12.4, .8, vermilion);
+            c.dot(0, -11.5, .8, vermilion);
         }
     }
     grip(c, item, p);
