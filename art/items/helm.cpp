@@ -290,7 +290,13 @@ void drawHelm(Canvas& c, const Item& item) {
         crown(c, item, f, m == "Dragon");
     else
         throw std::invalid_argument("no helm called " + std::string(s));
-    if (m == "Divine" && s == "Helm") { // a small sun at the brow
+    if (m == "Divine" && s == "Helm") { // gold wings at the temples and a small sun at the brow
+        for (double side : {-1.0, 1.0}) {
+            auto wing = c.flip(side);
+            c.shape("15,-6 20,-12.5 23,-20! 22.6,-14 24.6,-15! 22.8,-8.6 24.4,-7.8! 19.5,-3 16,-1",
+                    {.fill = Paint::down({{0, washi}, {1, gold}}), .ink = 1.1, .shadow = 1, .light = washi});
+            c.line("17,-4 21.5,-11|18,-2 22.5,-6.8", .7, mix(gold, ochre, .5), .8);
+        }
         for (int k = 0; k < 8; ++k) {
             auto ray = c.at(0, -14, 1, k * 45);
             c.flat(polygon({{-1.2, -3}, {1.2, -3}, {0, -7}}), gold);
