@@ -1,0 +1,78 @@
+#pragma once
+
+#include "playtest/playtest.h"
+
+#include "disk/temporary_folder.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <fstream>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace isles {
+
+/// The whole game in the windowless driver, with a save folder of its own, worked by touches as a player would.
+class TouchGame : public testing::Test {
+protected:
+    /// Starts the game afresh on the same save folder, as a player who quits and comes back.
+    void start(PlaytestOptions options = {}) {
+        game.reset();
+        options.host.saves = saves.path();
+        game.emplace(options, SIXISLES_ASSET_FOLDER, console);
+    }
+    void play(std::initializer_list<std::string_view> commands) {
+        for (const std::string_view command : commands)
+            ASSERT_EQ(game->run(command), Json::object()) << command;
+    }
+    Json scene() { return game->run("scene"); }
+    Json state() { return game->run("state"); }
+
+    static bool shows(const Json& object, std::string_view what) {
+        return object.value("file", "") == what || object.value("text", "") == what;
+    }
+    /// How many pictures of that file, or texts of that wording, are in sight.
+    static std::size_t count(const Json& shown, std::string_view what) {
+        return static_cast<std::size_t>(
+            std::ranges::count_if(shown["objects"], [&](const Json& object) { return shows(object, what); }));
+    }
+    std::size_t count(std::string_view what) { return count(scene(), what); }
+    /// The texts in sight that hold `part`.
+    static std::vector<std::string> textsWith(const Json& shown, std::string_view part) {
+        std::vector<std::string> found;
+        for (const Json& object : shown["objects"])
+            if (const std::string text = object.value("text", ""); text.find(part) != std::string::npos)
+                found.push_back(text);
+        return found;
+    }
+    /// Taps the front-most picture or text of that name; false when none is in sight.
+    bool tapOn(const Json& shown, std::string_view what) {
+        const auto& objects = shown["objects"];
+        const auto found =
+            std::find_if(objects.rbegin(), objects.rend(), [&](const Json& o) { return shows(o, what); });
+        if (found == objects.rend())
+            return false;
+        return game->run("tap " + std::to_string((*found)["x"].get<double>()) + " " +
+                         std::to_string((*found)["y"].get<double>())) == Json::object();
+    }
+
+    std::string saved(const std::string& key) const {
+        std::ifstream file(saves.path() / key);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+    void put(const std::string& key, std::string_view text) const { std::ofstream(saves.path() / key) << text; }
+
+    class QuietConsole final : public Console {
+    public:
+        void print(std::string_view /*line*/) override {}
+    };
+
+    TemporaryFolder saves;
+    QuietConsole console;
+    std::optional<Playtest> game;
+};
+
+} // namespace isles

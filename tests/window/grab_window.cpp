@@ -1,0 +1,107 @@
+// Reads what a window shows, as a player sees it: the whole of it into a PNG file, or the colours of a few pixels.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <png.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgb;
+};
+
+/// The window's pixels as 8-bit red, green and blue, whatever the display's own layout of them.
+Picture grab(Display* display, Window window) {
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display, window, &attributes);
+    const std::unique_ptr<XImage, int (*)(XImage*)> image(
+        XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap), XDestroyImage);
+    Picture picture{attributes.width, attributes.height, {}};
+    if (!image)
+        return picture;
+    const auto channel = [](unsigned long pixel, unsigned long mask) {
+        int shift = 0;
+        while (mask != 0 && (mask & 1U) == 0) {
+            mask >>= 1U;
+            ++shift;
+        }
+        return static_cast<unsigned char>(((pixel >> shift) & mask) * 255 / (mask == 0 ? 1 : mask));
+    };
+    picture.rgb.reserve(static_cast<std::size_t>(picture.width) * picture.height * 3);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const unsigned long pixel = XGetPixel(image.get(), x, y);
+            picture.rgb.push_back(channel(pixel, image->red_mask));
+            picture.rgb.push_back(channel(pixel, image->green_mask));
+            picture.rgb.push_back(channel(pixel, image->blue_mask));
+        }
+    return picture;
+}
+
+bool writePng(const Picture& picture, const char* name) {
+    std::FILE* file = std::fopen(name, "wb");
+    if (file == nullptr)
+        return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(file);
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, picture.width, picture.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < picture.height; ++y)
+        png_write_row(png, &picture.rgb[static_cast<std::size_t>(y) * picture.width * 3]);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(file) == 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: grab_window WINDOW-ID FILE.png | grab_window WINDOW-ID X,Y...\n");
+        return 2;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "grab_window: no display\n");
+        return 1;
+    }
+    const Picture picture = grab(display, std::strtoul(argv[1], nullptr, 0));
+    XCloseDisplay(display);
+    if (picture.rgb.empty()) {
+        std::fprintf(stderr, "grab_window: the window could not be read\n");
+        return 1;
+    }
+    const std::string first = argv[2];
+    if (first.ends_with(".png")) {
+        if (writePng(picture, argv[2]))
+            return 0;
+        std::fprintf(stderr, "grab_window: cannot write %s\n", argv[2]);
+        return 1;
+    }
+    // One line of "R G B" for each point asked.
+    for (int i = 2; i < argc; ++i) {
+        int x = -1;
+        int y = -1;
+        if (std::sscanf(argv[i], "%d,%d", &x, &y) != 2 || x < 0 || y < 0 || x >= picture.width || y >= picture.height) {
+            std::fprintf(stderr, "grab_window: %s is not a point of the window\n", argv[i]);
+            return 2;
+        }
+        const unsigned char* at = &picture.rgb[(static_cast<std::size_t>(y) * picture.width + x) * 3];
+        std::printf("%d %d %d\n", at[0], at[1], at[2]);
+    }
+    return 0;
+}
