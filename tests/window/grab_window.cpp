@@ -21,8 +21,9 @@ struct Picture {
 Picture grab(Display* display, Window window) {
     XWindowAttributes attributes{};
     XGetWindowAttributes(display, window, &attributes);
-    const std::unique_ptr<XImage, int (*)(XImage*)> image(
-        XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap), XDestroyImage);
+    const auto destroy = [](XImage* gone) { XDestroyImage(gone); };
+    const std::unique_ptr<XImage, decltype(destroy)> image(
+        XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap), destroy);
     Picture picture{attributes.width, attributes.height, {}};
     if (!image)
         return picture;
