@@ -1,21 +1,20 @@
-// Reads what a window shows, as a player sees it: the whole of it into a PNG file, or the colours of a few pixels.
+// Reads what a window shows at one moment, as a player sees it: the whole of it into a PNG file, the colours of a few
+// pixels, and where an enemy's attack marker is.
+#include "window/attack_marker.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+namespace isles {
 namespace {
-
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> rgb;
-};
 
 /// The window's pixels as 8-bit red, green and blue, whatever the display's own layout of them.
 Picture grab(Display* display, Window window) {
@@ -68,11 +67,14 @@ bool writePng(const Picture& picture, const char* name) {
     return std::fclose(file) == 0;
 }
 
-} // namespace
+/// The stage's scale in the window, as the game letterboxes it.
+double pixelsPerPoint(const Picture& picture) {
+    return std::min(picture.width / 480.0, picture.height / 320.0);
+}
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: grab_window WINDOW-ID FILE.png | grab_window WINDOW-ID X,Y...\n");
+        std::fprintf(stderr, "usage: grab_window WINDOW-ID (FILE.png | X,Y | marker)...\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -86,15 +88,25 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "grab_window: the window could not be read\n");
         return 1;
     }
-    const std::string first = argv[2];
-    if (first.ends_with(".png")) {
-        if (writePng(picture, argv[2]))
-            return 0;
-        std::fprintf(stderr, "grab_window: cannot write %s\n", argv[2]);
-        return 1;
-    }
-    // One line of "R G B" for each point asked.
+    // Each request is answered from the same moment of the window, one line each.
     for (int i = 2; i < argc; ++i) {
+        const std::string request = argv[i];
+        if (request.ends_with(".png")) {
+            if (!writePng(picture, argv[i])) {
+                std::fprintf(stderr, "grab_window: cannot write %s\n", argv[i]);
+                return 1;
+            }
+            continue;
+        }
+        // "X Y" of the marker's centre in window pixels, or "none".
+        if (request == "marker") {
+            if (const auto marker = findAttackMarker(picture, pixelsPerPoint(picture)))
+                std::printf("%d %d\n", marker->x, marker->y);
+            else
+                std::printf("none\n");
+            continue;
+        }
+        // "R G B" of a pixel.
         int x = -1;
         int y = -1;
         if (std::sscanf(argv[i], "%d,%d", &x, &y) != 2 || x < 0 || y < 0 || x >= picture.width || y >= picture.height) {
@@ -105,4 +117,11 @@ int main(int argc, char** argv) {
         std::printf("%d %d %d\n", at[0], at[1], at[2]);
     }
     return 0;
+}
+
+} // namespace
+} // namespace isles
+
+int main(int argc, char** argv) {
+    return isles::run(argc, argv);
 }
