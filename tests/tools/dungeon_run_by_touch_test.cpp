@@ -1,10 +1,10 @@
-#include "tools/touch_game.h"
+#include "playtest_fixture.h"
 
 namespace isles {
 namespace {
 
 /// A returning player's dungeon run through the windowless driver, from the town's Quest icon.
-struct DungeonRunByTouch : TouchGame {
+struct DungeonRunByTouch : PlaytestFixture {
     DungeonRunByTouch() {
         put("oldPlayer.data", "2");
         put("tutorial.data", "3");

@@ -1,10 +1,10 @@
-#include "tools/touch_game.h"
+#include "playtest_fixture.h"
 
 namespace isles {
 namespace {
 
 /// A new player's road, from an empty save folder, by touches alone.
-struct RoadIntoTown : TouchGame {
+struct RoadIntoTown : PlaytestFixture {
     /// The title and the five lines of the narration, up to the two heroes.
     void meetTheHeroes() { play({"tap 240 160", "wait 18300"}); }
     /// The heroine, and the lines until her name is asked.

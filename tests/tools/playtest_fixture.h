@@ -3,22 +3,21 @@
 #include "playtest/playtest.h"
 
 #include "disk/temporary_folder.h"
+#include "support/quiet_console.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <fstream>
-#include <initializer_list>
 #include <optional>
 #include <string>
-#include <string_view>
+#include <vector>
 
 namespace isles {
 
-/// The whole game in the windowless driver, with a save folder of its own, worked by touches as a player would.
-class TouchGame : public testing::Test {
-protected:
-    /// Starts the game afresh on the same save folder, as a player who quits and comes back.
+/// The windowless game over a save folder of its own, worked by the driver's commands.
+struct PlaytestFixture : testing::Test {
+    /// Starts the game afresh over what the folder holds now.
     void start(PlaytestOptions options = {}) {
         game.reset();
         options.host.saves = saves.path();
@@ -28,13 +27,13 @@ protected:
         for (const std::string_view command : commands)
             ASSERT_EQ(game->run(command), Json::object()) << command;
     }
+
     Json scene() { return game->run("scene"); }
     Json state() { return game->run("state"); }
-
     static bool shows(const Json& object, std::string_view what) {
         return object.value("file", "") == what || object.value("text", "") == what;
     }
-    /// How many pictures of that file, or texts of that wording, are in sight.
+    /// How many objects on the screen show this picture or this text.
     static std::size_t count(const Json& shown, std::string_view what) {
         return static_cast<std::size_t>(
             std::ranges::count_if(shown["objects"], [&](const Json& object) { return shows(object, what); }));
@@ -59,16 +58,11 @@ protected:
                          std::to_string((*found)["y"].get<double>())) == Json::object();
     }
 
-    std::string saved(const std::string& key) const {
+    void put(const std::string& key, std::string_view text) { std::ofstream(saves.path() / key) << text; }
+    std::string saved(const std::string& key) {
         std::ifstream file(saves.path() / key);
         return {std::istreambuf_iterator<char>(file), {}};
     }
-    void put(const std::string& key, std::string_view text) const { std::ofstream(saves.path() / key) << text; }
-
-    class QuietConsole final : public Console {
-    public:
-        void print(std::string_view /*line*/) override {}
-    };
 
     TemporaryFolder saves;
     QuietConsole console;
