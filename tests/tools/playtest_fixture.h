@@ -7,8 +7,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace isles {
 
@@ -26,13 +29,34 @@ struct PlaytestFixture : testing::Test {
     }
 
     Json scene() { return game->run("scene"); }
+    Json state() { return game->run("state"); }
+    static bool shows(const Json& object, std::string_view what) {
+        return object.value("file", "") == what || object.value("text", "") == what;
+    }
     /// How many objects on the screen show this picture or this text.
     static std::size_t count(const Json& shown, std::string_view what) {
-        return static_cast<std::size_t>(std::ranges::count_if(shown["objects"], [&](const Json& object) {
-            return object.value("file", "") == what || object.value("text", "") == what;
-        }));
+        return static_cast<std::size_t>(
+            std::ranges::count_if(shown["objects"], [&](const Json& object) { return shows(object, what); }));
     }
     std::size_t count(std::string_view what) { return count(scene(), what); }
+    /// The texts in sight that hold `part`.
+    static std::vector<std::string> textsWith(const Json& shown, std::string_view part) {
+        std::vector<std::string> found;
+        for (const Json& object : shown["objects"])
+            if (const std::string text = object.value("text", ""); text.find(part) != std::string::npos)
+                found.push_back(text);
+        return found;
+    }
+    /// Taps the front-most picture or text of that name; false when none is in sight.
+    bool tapOn(const Json& shown, std::string_view what) {
+        const auto& objects = shown["objects"];
+        const auto found =
+            std::find_if(objects.rbegin(), objects.rend(), [&](const Json& o) { return shows(o, what); });
+        if (found == objects.rend())
+            return false;
+        return game->run("tap " + std::to_string((*found)["x"].get<double>()) + " " +
+                         std::to_string((*found)["y"].get<double>())) == Json::object();
+    }
 
     void put(const std::string& key, std::string_view text) { std::ofstream(saves.path() / key) << text; }
     std::string saved(const std::string& key) {

@@ -4,37 +4,13 @@
 set -euo pipefail
 game=$1
 closeWindow=$2
-skipped=77
+source "$(dirname "$0")/virtual_display.sh"
 
-command -v Xvfb >/dev/null || { echo "Xvfb is not installed: skipped"; exit $skipped; }
-command -v xdotool >/dev/null || { echo "xdotool is missing"; exit 1; }
-
-work=$(mktemp -d)
-displayFile=$work/display
-mkfifo "$displayFile"
-cleanUp() {
-    [[ -n ${gamePid:-} ]] && kill "$gamePid" 2>/dev/null || true
-    [[ -n ${xPid:-} ]] && kill "$xPid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanUp EXIT
-
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$displayFile" 2>"$work/xvfb.log" &
-xPid=$!
-read -r number <"$displayFile"
-export DISPLAY=:$number
-
-"$game" --saves "$work/saves" --store sandbox 2>"$work/game.log" &
-gamePid=$!
-
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Six Isles$' | head -n 1) || true
-[[ -n $window ]] || { echo "no window appeared"; cat "$work/game.log"; exit 1; }
-eval "$(xdotool getwindowgeometry --shell "$window")"
+startDisplay 1280x800
+startGame --saves "$work/saves" --store sandbox
 centreX=$((X + WIDTH / 2))
 centreY=$((Y + HEIGHT / 2))
 
-# Waiting on a move to where the pointer already is would wait for ever, and it starts in the middle.
-xdotool mousemove 1 1 sleep 0.1
 xdotool mousemove --sync $centreX $centreY click 1
 xdotool mousemove --sync $((centreX - 200)) $centreY mousedown 1
 for step in $(seq 1 20); do
