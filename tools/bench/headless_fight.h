@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+
+namespace isles {
+
+struct HeadlessFight {
+    double gameSeconds = 0;
+    double wallSeconds = 0;
+};
+
+/// Plays a fight of a returning player's first dungeon with no window, as the windowless driver does, and times it.
+HeadlessFight measureHeadlessFight(const std::filesystem::path& assetFolder);
+
+} // namespace isles
