@@ -1,9 +1,31 @@
 #include "desktop/asset_files.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <fstream>
+
 namespace isles {
 namespace {
 
 constexpr Size missingPictureSize{64, 64};
+
+/// A PNG file's size in pixels, from its header alone, so that measuring a picture does not decode it.
+std::optional<Size> pngSize(const std::filesystem::path& file) {
+    std::array<unsigned char, 24> header{};
+    std::ifstream input(file, std::ios::binary);
+    if (!input.read(reinterpret_cast<char*>(header.data()), header.size()))
+        return std::nullopt;
+    constexpr std::array<unsigned char, 16> start{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                                                  0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    if (!std::equal(start.begin(), start.end(), header.begin()))
+        return std::nullopt;
+    const auto bigEndian = [&](std::size_t at) {
+        return (std::uint32_t{header[at]} << 24U) | (std::uint32_t{header[at + 1]} << 16U) |
+               (std::uint32_t{header[at + 2]} << 8U) | std::uint32_t{header[at + 3]};
+    };
+    return Size{static_cast<double>(bigEndian(16)), static_cast<double>(bigEndian(20))};
+}
 
 } // namespace
 
@@ -59,7 +81,12 @@ Size AssetFiles::pictureSize(const std::string& name) {
     if (const auto known = sizes.find(name); known != sizes.end())
         return known->second;
     Size size = missingPictureSize;
-    if (const std::optional<Picture> picture = loadPicture(name, false)) {
+    const std::string doubled = doubleName(name);
+    if (const std::optional<Size> plain = exists(name) ? pngSize(path(name)) : std::nullopt) {
+        size = *plain;
+    } else if (const std::optional<Size> twice = exists(doubled) ? pngSize(path(doubled)) : std::nullopt) {
+        size = {twice->width / 2, twice->height / 2};
+    } else if (const std::optional<Picture> picture = loadPicture(name, false)) {
         const double share = picture->isDouble ? 0.5 : 1;
         size = {picture->surface->w * share, picture->surface->h * share};
     }

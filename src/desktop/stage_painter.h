@@ -25,6 +25,10 @@ public:
     void paint(const std::vector<DrawItem>& items, std::optional<Box> clip = std::nullopt);
     void end();
 
+    struct Quad {
+        std::array<Point, 4> corners;
+    };
+
 private:
     struct TextKey {
         std::string content;
@@ -36,10 +40,6 @@ private:
             return std::tie(a.content, a.font, a.pixels, a.outlined) <
                    std::tie(b.content, b.font, b.pixels, b.outlined);
         }
-    };
-
-    struct Quad {
-        std::array<Point, 4> corners;
     };
 
     void paintImage(const DrawItem& item);

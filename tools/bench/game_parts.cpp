@@ -147,7 +147,8 @@ int measureStillTown(const std::filesystem::path& saves, std::ostream& report) {
         },
         nullptr);
     game.run();
-    report << "still " << (end.cpu - start.cpu) / (static_cast<double>(end.wall - start.wall) / 1e9) << '\n'
+    const bool focused = (SDL_GetWindowFlags(game.sdlWindow()) & SDL_WINDOW_INPUT_FOCUS) != 0;
+    report << "focused " << (focused ? "yes" : "no") << '\n' << "still " << (end.cpu - start.cpu) / (static_cast<double>(end.wall - start.wall) / 1e9) << '\n'
            << "drawn " << end.frames - start.frames << '\n'
            << std::flush;
     return 0;

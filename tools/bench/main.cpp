@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace isles {
@@ -148,7 +149,7 @@ int compare(const Options& options) {
     // The first lap fills the caches; from the second on, nothing should grow.
     const double growth = laps.size() > 2 ? laps.back() - laps[1] : 0;
     line("tour: memory after each lap", lapText + " MB", "flat after the first", growth < 5);
-    line(fmt::format("a still town ({} frames drawn)", town.value("drawn")),
+    line(fmt::format("a still town ({} frames drawn, focused: {})", town.value("drawn"), town.value("focused")),
          fmt::format("{:.2f} % of one core", town.number("still") * 100), "under 2 %", town.number("still") < 0.02);
     line(fmt::format("a fight without a window ({:.0f} s of play)", fight.gameSeconds),
          fmt::format("{:.0f} x real time", fight.gameSeconds / fight.wallSeconds), "at least 1000x",
@@ -189,6 +190,8 @@ int main(int argc, char** argv) try {
     app.add_option("--frames", options.frames)->group("");
     app.add_option("--frame-files", options.frameFiles)->group("");
     CLI11_PARSE(app, argc, argv);
+    // The bare program and the game are timed by what they do, not by the display's rate.
+    ::setenv("SDL_RENDER_VSYNC", "0", 1);
     return options.part.empty() ? isles::compare(options) : isles::runPart(options);
 } catch (const std::exception& error) {
     std::cerr << "bench: " << error.what() << '\n';

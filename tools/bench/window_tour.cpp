@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <iostream>
 #include <sstream>
 #include <stdexcept>
 
@@ -10,6 +11,8 @@ namespace {
 
 constexpr Duration framePeriod{1'000'000 / 60};
 constexpr int tapFinger = 0;
+/// Past it, in nanoseconds, a frame is named on standard error.
+constexpr std::int64_t slowFrame = 33'000'000;
 
 double numberOf(std::string_view word, std::string_view line) {
     double value = 0;
@@ -39,8 +42,12 @@ void WindowTour::frame(bool always) {
         game.windowHost().draw();
     else
         drawn = game.windowHost().drawIfChanged();
-    if (drawn)
-        times.add(steadyNanoseconds() - start);
+    if (!drawn)
+        return;
+    const std::int64_t took = steadyNanoseconds() - start;
+    times.add(took);
+    if (took > slowFrame)
+        std::cerr << "slow frame: " << static_cast<double>(took) / 1e6 << " ms, after \"" << lastLine << "\"\n";
 }
 
 void WindowTour::run(std::string_view line) {
@@ -51,6 +58,8 @@ void WindowTour::run(std::string_view line) {
     std::getline(words, rest);
     const std::string_view arguments = std::string_view(rest).substr(std::min(rest.find_first_not_of(' '), rest.size()));
     const std::int64_t start = steadyNanoseconds();
+    if (command != "wait")
+        lastLine = line;
     if (command == "wait") {
         const double span = numberOf(arguments, line);
         for (int count = static_cast<int>(std::ceil(span * 1000 / static_cast<double>(framePeriod.count()))); count > 0;

@@ -25,6 +25,8 @@ public:
     FrameTimes& times;
     /// The time of the touches given since the last frame, which the next one is charged with.
     std::int64_t carried = 0;
+    /// The line played last, to tell where a slow frame was.
+    std::string lastLine;
 
 private:
     void run(std::string_view line);
