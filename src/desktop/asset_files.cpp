@@ -32,7 +32,11 @@ std::optional<Size> pngSize(const std::filesystem::path& file) {
 std::filesystem::path assetFolderBesideProgram() {
     std::unique_ptr<char, Releaser<SDL_free>> base(SDL_GetBasePath());
     const std::filesystem::path program = base ? std::filesystem::path(base.get()) : std::filesystem::current_path();
-    return program / "assets";
+    // In the build the assets lie beside the program; installed, the program is in bin/ and they in share/.
+    std::error_code error;
+    if (std::filesystem::is_directory(program / "assets", error))
+        return program / "assets";
+    return program.parent_path().parent_path() / "share" / "six-isles" / "assets";
 }
 
 bool AssetFiles::exists(const std::string& name) const {
