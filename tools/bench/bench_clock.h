@@ -11,8 +11,7 @@ namespace isles {
 
 /// The steady clock is the same for every process of the machine, so a child can tell its parent when it drew.
 inline std::int64_t steadyNanoseconds() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 

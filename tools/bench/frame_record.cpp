@@ -24,8 +24,8 @@ double pixelScale(const DrawItem& item, const Letterbox& box) {
 
 std::array<float, 8> cornersOf(const DrawItem& item, const Letterbox& box) {
     const Box own = item.object->box();
-    const std::array<Point, 4> points{Point{own.left, own.top}, Point{own.right, own.top},
-                                      Point{own.right, own.bottom}, Point{own.left, own.bottom}};
+    const std::array<Point, 4> points{Point{own.left, own.top}, Point{own.right, own.top}, Point{own.right, own.bottom},
+                                      Point{own.left, own.bottom}};
     std::array<float, 8> corners{};
     for (std::size_t index = 0; index < points.size(); ++index) {
         const Point pixel = box.toPixels(item.transform.apply(points[index]));

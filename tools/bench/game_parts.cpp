@@ -56,10 +56,6 @@ void returningPlayer(const std::filesystem::path& saves) {
         std::ofstream(saves / key) << text;
 }
 
-namespace {
-
-} // namespace
-
 int measureStart(const std::filesystem::path& saves, const std::filesystem::path& frameFile, std::ostream& report) {
     QuietConsole console;
     GameWindow game(optionsFor(saves), console);
@@ -148,7 +144,8 @@ int measureStillTown(const std::filesystem::path& saves, std::ostream& report) {
         nullptr);
     game.run();
     const bool focused = (SDL_GetWindowFlags(game.sdlWindow()) & SDL_WINDOW_INPUT_FOCUS) != 0;
-    report << "focused " << (focused ? "yes" : "no") << '\n' << "still " << (end.cpu - start.cpu) / (static_cast<double>(end.wall - start.wall) / 1e9) << '\n'
+    report << "focused " << (focused ? "yes" : "no") << '\n'
+           << "still " << (end.cpu - start.cpu) / (static_cast<double>(end.wall - start.wall) / 1e9) << '\n'
            << "drawn " << end.frames - start.frames << '\n'
            << std::flush;
     return 0;

@@ -10,9 +10,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <cstdlib>
 #include <unistd.h>
 
 namespace isles {
@@ -140,8 +140,7 @@ int compare(const Options& options) {
          over == 0);
     const double peak = std::max(tour.peakMegabytes, newPlayer.peakMegabytes);
     const double above = peak - bare.peakMegabytes;
-    line("tour: peak memory",
-         fmt::format("{:.0f} / {:.0f} MB = +{:.0f} MB", peak, bare.peakMegabytes, above),
+    line("tour: peak memory", fmt::format("{:.0f} / {:.0f} MB = +{:.0f} MB", peak, bare.peakMegabytes, above),
          "at most +150 MB", above <= 150);
     std::string lapText;
     for (const double lap : laps)

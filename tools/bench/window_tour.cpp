@@ -56,7 +56,8 @@ void WindowTour::run(std::string_view line) {
     words >> command;
     std::string rest;
     std::getline(words, rest);
-    const std::string_view arguments = std::string_view(rest).substr(std::min(rest.find_first_not_of(' '), rest.size()));
+    const std::string_view arguments =
+        std::string_view(rest).substr(std::min(rest.find_first_not_of(' '), rest.size()));
     const std::int64_t start = steadyNanoseconds();
     if (command != "wait")
         lastLine = line;
