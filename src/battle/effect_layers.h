@@ -30,8 +30,6 @@ public:
         Node mask;
         Node spinningImage;
         Node text;
-        /// The world map's own turning of the spinner.
-        Task timer;
     } loadingOverlay;
 
 private:

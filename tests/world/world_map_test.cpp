@@ -47,6 +47,19 @@ TEST_F(WorldMapTest, ANewGameShowsTheFirstIslandWithOneBuildingAndTheOtherIsland
     EXPECT_EQ(audio.calls.back(), "music sounds/bigmap1withshore.ogg 3000");
 }
 
+TEST_F(WorldMapTest, AnOpenMapTurnsTheSpinnerOnTopOfItsOwnTurning) {
+    start();
+    openMap();
+    const Node spinner = layers->loadingOverlay.spinningImage;
+    const double before = spinner.rotation();
+    wait(1s);
+    EXPECT_DOUBLE_EQ(spinner.rotation() - before, 20);
+    tap(returnIcon);
+    const double closed = spinner.rotation();
+    wait(1s);
+    EXPECT_DOUBLE_EQ(spinner.rotation() - closed, 10);
+}
+
 TEST_F(WorldMapTest, TheTierPanelShowsWhatIsOpenAndTheStarsWhatIsCleared) {
     open("dungeonConquered1a");
     open("dungeonAvailable1b");
