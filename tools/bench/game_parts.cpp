@@ -12,12 +12,6 @@
 namespace isles {
 namespace {
 
-/// The game's own lines (no sound device, say) are not the benchmark's.
-class QuietConsole final : public Console {
-public:
-    void print(std::string_view /*line*/) override {}
-};
-
 DesktopOptions optionsFor(const std::filesystem::path& saves) {
     DesktopOptions options;
     options.host.saves = saves;
@@ -56,6 +50,20 @@ void returningPlayer(const std::filesystem::path& saves) {
         std::ofstream(saves / key) << text;
 }
 
+void seasonedPlayer(const std::filesystem::path& saves) {
+    returningPlayer(saves);
+    for (const auto& [key, text] : {std::pair{"exp.data", "200000"},
+                                    {"money.data", "100000"},
+                                    {"diamond.data", "1000"},
+                                    {"petsMap1.data", "4"},
+                                    {"petsMap2.data", "5"},
+                                    {"petsMap3.data", "6"},
+                                    {"petsExp4.data", "3000000"},
+                                    {"petsExp5.data", "3000000"},
+                                    {"petsExp6.data", "3000000"}})
+        std::ofstream(saves / key) << text;
+}
+
 int measureStart(const std::filesystem::path& saves, const std::filesystem::path& frameFile, std::ostream& report) {
     QuietConsole console;
     GameWindow game(optionsFor(saves), console);
@@ -76,6 +84,7 @@ int measureStart(const std::filesystem::path& saves, const std::filesystem::path
 
 int measureTour(const std::filesystem::path& saves, int laps, const std::filesystem::path& frameFolder,
                 std::ostream& report) {
+    seasonedPlayer(saves);
     QuietConsole console;
     FrameTimes times;
     GameWindow game(optionsFor(saves), console);
@@ -90,7 +99,6 @@ int measureTour(const std::filesystem::path& saves, int laps, const std::filesys
         }
         report << "measured " << name << ' ' << measured.median() << '\n';
     };
-    returningPlayer(saves);
     tour.play(intoTownOfReturningPlayer);
     for (int lap = 1; lap <= laps; ++lap) {
         tour.play(tourLap);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/console.h"
+
 #include <filesystem>
 #include <ostream>
 
@@ -8,8 +10,17 @@ namespace isles {
 /// The parts of the benchmark that run the game in its window, each in a process of its own, so that each starts as
 /// a player's would and its memory is its own. Each tells what it measured in lines of `report`.
 
+/// The game's own lines (no sound device, say) are not the benchmark's.
+class QuietConsole final : public Console {
+public:
+    void print(std::string_view /*line*/) override {}
+};
+
 /// Makes `saves` a returning player's, who has seen the intro and the lessons.
 void returningPlayer(const std::filesystem::path& saves);
+/// Makes `saves` a seasoned player's: a returning player with three strong allies in the party, and gold and
+/// crystals to spend.
+void seasonedPlayer(const std::filesystem::path& saves);
 
 /// Starts the game on `saves`, and tells when its first frame was shown (`shown NANOSECONDS`); that frame is kept in
 /// `frameFile` for the bare program.

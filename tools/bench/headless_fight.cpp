@@ -11,12 +11,7 @@
 namespace isles {
 namespace {
 
-class QuietConsole final : public Console {
-public:
-    void print(std::string_view /*line*/) override {}
-};
-
-constexpr int fightSeconds = 60;
+constexpr int longestFight = 60;
 
 } // namespace
 
@@ -36,10 +31,18 @@ HeadlessFight measureHeadlessFight(const std::filesystem::path& assetFolder) {
                 throw std::runtime_error("the fight without a window stopped at " + line);
         if (game.run("state")["enemies"].empty())
             throw std::runtime_error("the fight without a window found no enemy");
-        const std::int64_t start = steadyNanoseconds();
-        for (int second = 0; second < fightSeconds; ++second)
+        // A second at a time while the fight lasts; asking for the page is not timed.
+        std::int64_t fought = 0;
+        int seconds = 0;
+        while (seconds < longestFight && game.run("scene")["page"] == "battle") {
+            const std::int64_t start = steadyNanoseconds();
             game.run("wait 1000");
-        measured = {fightSeconds, static_cast<double>(steadyNanoseconds() - start) / 1e9};
+            fought += steadyNanoseconds() - start;
+            ++seconds;
+        }
+        if (seconds == 0)
+            throw std::runtime_error("the fight without a window did not begin");
+        measured = {static_cast<double>(seconds), static_cast<double>(fought) / 1e9};
     }
     std::filesystem::remove_all(saves);
     return measured;

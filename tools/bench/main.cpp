@@ -57,7 +57,7 @@ double median(std::vector<double> values) {
 }
 
 void line(const std::string& what, const std::string& measured, const std::string& goal, bool met) {
-    fmt::print("{:<44} {:<34} {:<22} {}\n", what, measured, goal, met ? "met" : "SHORT");
+    fmt::print("{:<48} {:<34} {:<22} {}\n", what, measured, goal, met ? "met" : "SHORT");
 }
 
 int compare(const Options& options) {
@@ -118,7 +118,7 @@ int compare(const Options& options) {
     fmt::print("Six Isles beside a bare SDL program, {} renderer, 960 x 640 window ({} starts each, {} frames a "
                "measure, {} laps of the tour)\n\n",
                renderer, options.starts, options.repeats, options.laps);
-    fmt::print("{:<44} {:<34} {:<22} {}\n", "measure", "game / bare", "goal", "");
+    fmt::print("{:<48} {:<34} {:<22} {}\n", "measure", "game / bare", "goal", "");
     line("start to the title's first frame (returning)",
          fmt::format("{:.0f} / {:.0f} ms = {:.2f}x", returningStart, bareStart, returningStart / bareStart),
          "at most 1.5x", returningStart <= 1.5 * bareStart);

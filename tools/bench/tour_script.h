@@ -12,7 +12,7 @@ tap 240 160
 wait 3000
 )";
 
-/// A returning player from the title to the first fight of the first dungeon.
+/// A returning player from the title into the first fight of the first dungeon, begun.
 inline constexpr std::string_view intoFirstFightOfReturningPlayer = R"(tap 240 160
 wait 500
 tap 455 280
@@ -23,6 +23,8 @@ tap 370 100
 wait 3500
 tap 240 190
 wait 3200
+tap 240 160
+wait 1200
 )";
 
 /// A new player: the title, the intro's lines, the name, and the first lesson up to the map.
@@ -44,8 +46,9 @@ tap 455 280
 wait 1700
 )";
 
-/// A returning player's round of every screen, from the town back to the town.
-inline constexpr std::string_view tourLap = R"(# the map, its tier panel, and a run
+/// A seasoned player's round of every screen, from the town back to the town. The allies end the fight well
+/// within the wait after the slashes.
+inline constexpr std::string_view tourLap = R"(# the map, its tier panel, and a run with the three allies
 tap 455 280
 wait 1700
 measure map
@@ -55,7 +58,9 @@ tap 370 100
 wait 3500
 tap 240 190
 wait 3200
-# slashes in the fight
+tap 240 160
+wait 1200
+# slashes in the fight, while the allies shoot
 down 1 150 150
 move 1 250 170
 move 1 330 190
@@ -66,28 +71,44 @@ move 1 250 160
 move 1 150 200
 up 1 150 200
 measure fight
-wait 500
-# the inventory from the travel bar, and the retreat
-tap 30 33
-wait 400
-tap 30 290
-wait 400
+wait 24000
+# the victory, and the retreat to the town
+tap 358 256
+wait 1500
 tap 30 100
 wait 400
 tap 310 207
 wait 2400
-# the inventory from the town
+# the hero's inventory and the allies from the town
 tap 30 40
 wait 400
 tap 30 290
 wait 400
-# the blacksmith and the sorceress
+tap 100 40
+wait 800
+tap 36 280
+wait 400
+# the blacksmith and the sorceress, each with her wares, and the premium shop
 tap 40 160
 wait 1600
-tap 455 80
+tap 455 100
 wait 400
 tap 30 290
 wait 1600
+tap 455 200
+wait 1600
+tap 400 150
+wait 1600
+tap 455 100
+wait 400
+tap 30 290
+wait 1600
+tap 455 200
+wait 1600
+tap 110 150
+wait 800
+tap 32 292
+wait 800
 )";
 
 } // namespace isles

@@ -12,7 +12,7 @@ namespace {
 constexpr Duration framePeriod{1'000'000 / 60};
 constexpr int tapFinger = 0;
 /// Past it, in nanoseconds, a frame is named on standard error.
-constexpr std::int64_t slowFrame = 33'000'000;
+constexpr std::int64_t slowFrame = 100'000'000;
 
 double numberOf(std::string_view word, std::string_view line) {
     double value = 0;
