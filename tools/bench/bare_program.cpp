@@ -7,12 +7,26 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cmath>
 #include <map>
 #include <stdexcept>
 #include <string>
 
 namespace isles {
 namespace {
+
+/// Whether the thing covers its texture's own pixels exactly, unturned and on whole pixels: the game lays such a
+/// picture or line of letters unfiltered, and smooths every other, and so does the bare program.
+bool onItsPixels(SDL_Texture* texture, const DrawnThing& thing) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const auto& corner = thing.corners;
+    const auto near = [](double first, double second) { return std::abs(first - second) < 0.01; };
+    return near(corner[0], std::round(corner[0])) && near(corner[1], std::round(corner[1])) &&
+           near(corner[2] - corner[0], width) && near(corner[3], corner[1]) && near(corner[4], corner[2]) &&
+           near(corner[5] - corner[3], height) && near(corner[6], corner[0]) && near(corner[7], corner[5]);
+}
 
 /// The textures of one frame, made from its files.
 class BareFrame {
@@ -44,6 +58,14 @@ public:
                 corners[corner] = {{thing.corners[2 * corner], thing.corners[2 * corner + 1]},
                                    colour,
                                    {texel[2 * corner], texel[2 * corner + 1]}};
+            if (textures[index] != nullptr) {
+                // As in the game, a texture's mode is changed only when it must be, since a change ends a batch.
+                const SDL_ScaleMode wanted =
+                    onItsPixels(textures[index], thing) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+                SDL_ScaleMode current = SDL_ScaleModeLinear;
+                if (SDL_GetTextureScaleMode(textures[index], &current) == 0 && current != wanted)
+                    SDL_SetTextureScaleMode(textures[index], wanted);
+            }
             constexpr int triangles[6] = {0, 1, 2, 0, 2, 3};
             SDL_RenderGeometry(renderer, textures[index], corners, 4, triangles, 6);
         }

@@ -87,11 +87,15 @@ int compare(const Options& options) {
     tourTimes.addText(newPlayer.value("times"));
     tourTimes.addText(tour.value("times"));
     std::vector<double> bareStarts;
+    std::vector<double> bareFights;
+    std::vector<double> bareMaps;
     ChildReport bare;
     for (int round = 0; round < options.starts; ++round) {
         bare = runChild(program, {"--part", "bare", "--repeats", std::to_string(options.repeats), "--frame-files",
                                   title, work.path() / "fight.json", work.path() / "map.json"});
         bareStarts.push_back(static_cast<double>(std::stoll(bare.value("shown")) - bare.started) / 1e6);
+        bareFights.push_back(std::stod(bare.lines.find("frame")->second.substr(2)));
+        bareMaps.push_back(std::stod(std::next(bare.lines.find("frame"))->second.substr(2)));
     }
     const std::filesystem::path still = work.path() / "still";
     returningPlayer(still);
@@ -101,13 +105,17 @@ int compare(const Options& options) {
     const double bareStart = median(bareStarts);
     const double firstStart = median(firstStarts);
     const double returningStart = median(returningStarts);
-    const double bareFight = std::stod(bare.lines.find("frame")->second.substr(2));
-    const double bareMap = std::stod(std::next(bare.lines.find("frame"))->second.substr(2));
+    const double bareFight = median(bareFights);
+    const double bareMap = median(bareMaps);
+    // The median of the measures of every lap, as the bare program's is of every start.
     const auto measured = [&](const std::string& name) {
+        std::vector<double> times;
         for (auto [at, end] = tour.lines.equal_range("measured"); at != end; ++at)
             if (at->second.starts_with(name + " "))
-                return std::stod(at->second.substr(name.size() + 1));
-        throw std::runtime_error("the tour did not measure " + name);
+                times.push_back(std::stod(at->second.substr(name.size() + 1)));
+        if (times.empty())
+            throw std::runtime_error("the tour did not measure " + name);
+        return median(times);
     };
     const double fightFrame = measured("fight");
     const double mapFrame = measured("map");
