@@ -79,7 +79,7 @@ tap 30 100
 wait 400
 tap 310 207
 wait 2400
-# the hero's inventory and the allies from the town
+# the hero's inventory, the allies and a summon from the town
 tap 30 40
 wait 400
 tap 30 290
@@ -88,6 +88,12 @@ tap 100 40
 wait 800
 tap 36 280
 wait 400
+tap 170 40
+wait 400
+tap 310 207
+wait 8500
+tap 38 275
+wait 1000
 # the blacksmith and the sorceress, each with her wares, and the premium shop
 tap 40 160
 wait 1600
