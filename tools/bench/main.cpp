@@ -43,7 +43,7 @@ struct Options {
     std::filesystem::path frames;
     std::vector<std::filesystem::path> frameFiles;
     int starts = 5;
-    int laps = 3;
+    int laps = 8;
     int repeats = 180;
 };
 
@@ -153,9 +153,10 @@ int compare(const Options& options) {
     std::string lapText;
     for (const double lap : laps)
         lapText += fmt::format("{}{:.0f}", lapText.empty() ? "" : ", ", lap);
-    // The first lap fills the caches; from the second on, nothing should grow.
-    const double growth = laps.size() > 2 ? laps.back() - laps[1] : 0;
-    line("tour: memory after each lap", lapText + " MB", "flat after the first", growth < 5);
+    // The first laps fill the caches of pictures and letters up to their budgets; over the later half of the laps,
+    // nothing should grow.
+    const double growth = laps.size() > 1 ? laps.back() - laps[laps.size() / 2] : 0;
+    line("tour: memory after each lap", lapText + " MB", "flat in the later laps", growth < 2);
     line(fmt::format("a still town ({} frames drawn, focused: {})", town.value("drawn"), town.value("focused")),
          fmt::format("{:.2f} % of one core", town.number("still") * 100), "under 2 %", town.number("still") < 0.02);
     line(fmt::format("a fight without a window ({:.0f} s of play)", fight.gameSeconds),
