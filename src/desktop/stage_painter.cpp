@@ -3,6 +3,8 @@
 #include "desktop/letters.h"
 #include "host/pixels.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -95,8 +97,12 @@ void StagePainter::paint(const std::vector<DrawItem>& items, std::optional<Box> 
 }
 
 void StagePainter::end() {
-    pictures.trim();
-    texts.trim();
+    const bool freedPictures = pictures.trim();
+    const bool freedLetters = texts.trim();
+    // A software renderer keeps its textures in the heap; hand the pages of those just freed back to the system, or
+    // the process would keep every size it ever reached.
+    if (freedPictures || freedLetters)
+        malloc_trim(0);
 }
 
 void StagePainter::paintImage(const DrawItem& item) {

@@ -15,7 +15,7 @@ namespace isles {
 class StagePainter {
 public:
     /// The budgets of the picture and letter caches, in bytes of texture.
-    static constexpr std::size_t pictureBudget = std::size_t{256} << 20U;
+    static constexpr std::size_t pictureBudget = std::size_t{128} << 20U;
     static constexpr std::size_t textBudget = std::size_t{32} << 20U;
 
     StagePainter(SDL_Renderer* renderer, AssetFiles& assets, FontSet& fonts);
