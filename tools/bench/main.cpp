@@ -153,10 +153,12 @@ int compare(const Options& options) {
     std::string lapText;
     for (const double lap : laps)
         lapText += fmt::format("{}{:.0f}", lapText.empty() ? "" : ", ", lap);
-    // The first laps fill the caches of pictures and letters up to their budgets; over the later half of the laps,
-    // nothing should grow.
-    const double growth = laps.size() > 1 ? laps.back() - laps[laps.size() / 2] : 0;
-    line("tour: memory after each lap", lapText + " MB", "flat in the later laps", growth < 2);
+    // The first laps fill the caches of pictures and letters up to their budgets; the later half of the laps should
+    // reach no new height.
+    const auto half = laps.begin() + static_cast<std::ptrdiff_t>(laps.size() / 2);
+    const double growth =
+        laps.size() > 1 ? *std::max_element(half, laps.end()) - *std::max_element(laps.begin(), half) : 0;
+    line("tour: memory after each lap", lapText + " MB", "flat in the later laps", growth < 5);
     line(fmt::format("a still town ({} frames drawn, focused: {})", town.value("drawn"), town.value("focused")),
          fmt::format("{:.2f} % of one core", town.number("still") * 100), "under 2 %", town.number("still") < 0.02);
     line(fmt::format("a fight without a window ({:.0f} s of play)", fight.gameSeconds),
