@@ -54,8 +54,9 @@ std::string AssetFiles::doubleName(const std::string& name) {
 
 SurfacePointer AssetFiles::loadSurface(const std::string& name) {
     SurfacePointer loaded(IMG_Load(path(name).c_str()));
-    if (!loaded)
-        return nullptr;
+    // Most pictures come in RGBA already, and copying them would only cost time.
+    if (!loaded || loaded->format->format == SDL_PIXELFORMAT_RGBA32)
+        return loaded;
     return SurfacePointer(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
 }
 
