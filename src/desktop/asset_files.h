@@ -10,7 +10,8 @@
 
 namespace isles {
 
-/// The "assets" folder beside the program, whatever the working folder is.
+/// The "assets" folder beside the program, or share/six-isles/assets beside its bin/ once installed, whatever the
+/// working folder is.
 std::filesystem::path assetFolderBesideProgram();
 
 /// A picture as it lies on the disk, in RGBA bytes.
