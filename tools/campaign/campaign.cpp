@@ -14,7 +14,6 @@ constexpr Point stageMiddle{240, 160};
 constexpr Point questIcon{455, 280};
 constexpr Point alliesIcon{100, 40};
 constexpr Point leaveDefeat{170, 210};
-constexpr Point resultOk{360, 258};
 constexpr Point takeLoot{340, 220};
 constexpr Point leaveLoot{140, 220};
 constexpr std::array<double, 3> tierRows{100, 170, 240};
@@ -57,8 +56,9 @@ Figures Campaign::play() {
         if (playTier(*code) == RunEnd::cleared) {
             ++island.tiersCleared;
             cleared[indexOf(*code)] = true;
-            for (const DungeonCode opened : {DungeonCode{code->number, static_cast<Tier>(static_cast<int>(code->tier) + 1)},
-                                             DungeonCode{code->number + 1, Tier::a}})
+            for (const DungeonCode opened :
+                 {DungeonCode{code->number, static_cast<Tier>(static_cast<int>(code->tier) + 1)},
+                  DungeonCode{code->number + 1, Tier::a}})
                 if (opened.number <= dungeonCount && static_cast<int>(opened.tier) <= 2)
                     open[indexOf(opened)] = true;
             note(*code, "cleared");
@@ -184,8 +184,8 @@ Campaign::RunEnd Campaign::walkTheRun(DungeonCode code) {
             const FightReport report = fighter.fight(*button);
             if (!boss)
                 island.fightSeconds.push_back(report.seconds);
-        } else if (look.shows("OK") && page == "free") {
-            screen.tap(resultOk);
+        } else if (const auto ok = page == "free" ? look.find("OK") : std::nullopt) {
+            screen.tap(*ok);
         } else if (const auto chest = look.find("images/chest.png") ? look.find("images/chest.png")
                                                                     : look.find("images/goldenChest.png")) {
             screen.tap(*chest);

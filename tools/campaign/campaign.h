@@ -1,8 +1,8 @@
 #pragma once
 
 #include "campaign/errands.h"
-#include "campaign/figures.h"
 #include "campaign/fight.h"
+#include "campaign/figures.h"
 #include "catalogue/codes.h"
 
 #include <array>
