@@ -35,6 +35,13 @@ int hardness(DungeonCode code) {
     return code.number + 5 * static_cast<int>(code.tier);
 }
 
+std::string enemyKeys(const Json& state) {
+    std::string keys;
+    for (const Json& enemy : state["enemies"])
+        keys += (keys.empty() ? "" : "+") + enemy["key"].get<std::string>();
+    return keys;
+}
+
 } // namespace
 
 Campaign::Campaign(Playtest& game, CampaignOptions given)
@@ -181,7 +188,12 @@ Campaign::RunEnd Campaign::walkTheRun(DungeonCode code) {
             }
         } else if (const auto button = look.find("images/fightButton.png")) {
             const bool boss = look.scene["music"] == "sounds/bossbattle1.ogg";
+            const std::string enemies = enemyKeys(look.state);
             const FightReport report = fighter.fight(*button);
+            if (options.log)
+                options.log(fmt::format("     {} {} {} in {:.1f}s, {} blocked, {} hurt", boss ? "boss" : "fight",
+                                        enemies, report.end == FightEnd::won ? "won" : "lost", report.seconds,
+                                        report.blocks, report.hurts));
             if (!boss)
                 island.fightSeconds.push_back(report.seconds);
         } else if (const auto ok = page == "free" ? look.find("OK") : std::nullopt) {

@@ -1,6 +1,8 @@
 #include "campaign/errands.h"
 
+#include "allies/ally_page.h"
 #include "catalogue/allies.h"
+#include "profile/ally_collection.h"
 #include "town/inventory_layout.h"
 
 #include <algorithm>
@@ -27,6 +29,13 @@ constexpr Point promptOk{310, 207};
 constexpr Point summonOk{40, 270};
 constexpr Point assignIcon{205, 280};
 constexpr Point allyPageBack{35, 280};
+/// Where a finger takes hold of the ally grid, below its cells and beside the page's icons.
+constexpr Point allyGridGrip{200, 245};
+/// The right edge of the grid's cells that show without sliding it.
+constexpr double allyGridView = 130;
+constexpr int gridRows = 4;
+constexpr double cellSpacing = 40;
+constexpr Point firstCell{40, 92};
 constexpr std::int64_t chestPrice = 1000;
 constexpr std::int64_t potionPrice = 1500;
 constexpr int potionsWanted = 5;
@@ -56,6 +65,12 @@ Point centreOfSlot(const std::string& slot) {
     if (const auto key = ItemSlotKey::parse(slot))
         return slotCentre(*key);
     throw std::runtime_error("no slot " + slot);
+}
+
+/// The ally page lays its grid down a column of four, then on to the next column.
+Point allyCellCentre(int index) {
+    const int n = index - firstCollectionIndex;
+    return {firstCell.x + cellSpacing * (n / gridRows), firstCell.y + cellSpacing * (n % gridRows)};
 }
 
 bool isBag(const Json& item) {
@@ -128,10 +143,12 @@ void Errands::waitForTheTown() {
         const Look look = screen.look();
         if (look.alert())
             screen.answer(1);
+        else if (look.page() == "tutorial")
+            screen.tap({20, 20});
         else if (look.page() == "free" && look.shows("Quest"))
             return;
     }
-    throw std::runtime_error("the town did not come back");
+    throw std::runtime_error("the town did not come back: " + screen.look().describe());
 }
 
 void Errands::sell() {
@@ -242,9 +259,37 @@ void Errands::assignParty() {
     const auto strength = [](const Json& each) {
         return std::pair{ally(each["id"].get<int>()).petsRarity, each["level"].get<int>()};
     };
-    std::ranges::sort(owned, [&](const Json& a, const Json& b) { return strength(a) > strength(b); });
+    std::ranges::stable_sort(owned, [&](const Json& a, const Json& b) { return strength(a) > strength(b); });
+    const auto wanted = [&](const Json& each) {
+        const auto place = std::ranges::find(owned, each["index"], [](const Json& one) { return one["index"]; });
+        return place - owned.begin() < static_cast<std::ptrdiff_t>(partySize);
+    };
+    for (const Json& each : owned)
+        if (each["inUse"].get<bool>() && !wanted(each))
+            toggleAlly(each["index"]);
+    for (const Json& each : owned)
+        if (!each["inUse"].get<bool>() && wanted(each))
+            toggleAlly(each["index"]);
     screen.tap(allyPageBack);
     waitForTheTown();
+}
+
+void Errands::toggleAlly(int index) {
+    // The grid shows its first columns; a cell further right is first slid into view.
+    const Point cell = allyCellCentre(index);
+    const double shift = std::clamp(cell.x - allyGridView, 0.0, -AllyPage::lowestOffset);
+    if (shift > 0) {
+        screen.drag(allyGridGrip, {allyGridGrip.x - shift, allyGridGrip.y}, 6);
+        screen.wait(400);
+    }
+    screen.tap({cell.x - shift, cell.y});
+    screen.wait(300);
+    screen.tap(assignIcon);
+    screen.wait(400);
+    if (shift > 0) {
+        screen.drag({allyGridGrip.x - shift, allyGridGrip.y}, allyGridGrip, 6);
+        screen.wait(400);
+    }
 }
 
 } // namespace isles::campaign

@@ -27,6 +27,8 @@ private:
     void shopAtTheSorceress();
     void summon();
     void waitForTheTown();
+    /// With the ally page open: selects the ally at this collection index and assigns or retires it.
+    void toggleAlly(int index);
 
     Screen& screen;
 };

@@ -1,5 +1,7 @@
 #include "campaign/fight.h"
 
+#include "ui/sound_bank.h"
+
 #include <cmath>
 
 namespace isles::campaign {
@@ -35,14 +37,22 @@ std::vector<Point> allShown(const Look& look, std::string_view what) {
 FightReport Fighter::fight(Point fightButton) {
     screen.tap(fightButton);
     const double start = screen.now();
+    FightReport report;
     for (;;) {
         screen.wait(habits.glance);
         const Look look = screen.look();
         const std::string page = look.page();
         if (page != "battle") {
             lowerGuard();
-            const bool lost = page == "gameOver";
-            return {lost ? FightEnd::lost : FightEnd::won, (screen.now() - start) / 1000};
+            report.end = page == "gameOver" ? FightEnd::lost : FightEnd::won;
+            report.seconds = (screen.now() - start) / 1000;
+            return report;
+        }
+        // What the player hears tells how each attack went.
+        for (const Json& sound : look.scene["sounds"]) {
+            const std::string name = sound;
+            report.blocks += static_cast<int>(name == SoundBank::blockSound);
+            report.hurts += static_cast<int>(name == SoundBank::playerHitSound);
         }
         act(look);
     }

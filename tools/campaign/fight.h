@@ -26,6 +26,9 @@ struct FightReport {
     FightEnd end = FightEnd::won;
     /// Game time from the Fight button to the fight's end, in seconds.
     double seconds = 0;
+    /// Attacks met by the sword, and attacks that hurt the hero.
+    int blocks = 0;
+    int hurts = 0;
 };
 
 /// Plays one encounter, from its Fight button to the result screen or the defeat dialog, by touches alone.
