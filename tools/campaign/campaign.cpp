@@ -53,6 +53,7 @@ Figures Campaign::play() {
     playTheIntro();
     reachTheTown();
     int runs = 0;
+    int defeatsInARow = 0;
     while (const auto code = nextTier()) {
         if (++runs > options.runLimit)
             break;
@@ -62,6 +63,7 @@ Figures Campaign::play() {
         ++island.runs;
         if (playTier(*code) == RunEnd::cleared) {
             ++island.tiersCleared;
+            defeatsInARow = 0;
             cleared[indexOf(*code)] = true;
             for (const DungeonCode opened :
                  {DungeonCode{code->number, static_cast<Tier>(static_cast<int>(code->tier) + 1)},
@@ -72,6 +74,10 @@ Figures Campaign::play() {
         } else {
             ++island.defeats;
             note(*code, "defeated");
+            if (++defeatsInARow >= options.defeatsInARow) {
+                figures.stuckAt = code->text();
+                break;
+            }
         }
         reachTheTown();
     }

@@ -14,6 +14,8 @@ struct CampaignOptions {
     FightHabits habits;
     /// The campaign gives up after this many runs, cleared or not.
     int runLimit = 720;
+    /// The campaign gives up on a tier that has beaten the hero this many times in a row.
+    int defeatsInARow = 20;
     /// Told of each run as it ends.
     std::function<void(const std::string& line)> log;
 };

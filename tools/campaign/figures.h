@@ -2,6 +2,7 @@
 
 #include <array>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace isles::campaign {
@@ -23,6 +24,8 @@ struct Figures {
     std::array<IslandFigures, 6> islands;
     /// Game time of the whole campaign, in seconds.
     double gameSeconds = 0;
+    /// The tier at which the campaign gave up, if it did.
+    std::string stuckAt;
 
     int tiersCleared() const;
     int replays() const;
