@@ -196,6 +196,7 @@ Campaign::RunEnd Campaign::walkTheRun(DungeonCode code) {
             const bool boss = look.scene["music"] == "sounds/bossbattle1.ogg";
             const std::string enemies = enemyKeys(look.state);
             const FightReport report = fighter.fight(*button);
+            defeated = defeated || report.end == FightEnd::lost;
             if (options.log)
                 options.log(fmt::format("     {} {} {} in {:.1f}s, {} blocked, {} hurt", boss ? "boss" : "fight",
                                         enemies, report.end == FightEnd::won ? "won" : "lost", report.seconds,
