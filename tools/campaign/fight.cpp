@@ -8,6 +8,7 @@ namespace isles::campaign {
 namespace {
 
 constexpr const char* markerPicture = "images/hitCircle.png";
+constexpr const char* freeRevival = "Recover to full health? (free this time)";
 constexpr const char* bombPicture = "images/darumaBomb1.png";
 constexpr Point potionButton{78, 30};
 /// Two fingers either side of this point, relative to the attack, hold the sword's block box over it.
@@ -42,6 +43,8 @@ FightReport Fighter::fight(Point fightButton) {
         screen.wait(habits.glance);
         const Look look = screen.look();
         const std::string page = look.page();
+        if (page == "gameOver" && takeFreeRevival(look))
+            continue;
         if (page != "battle") {
             lowerGuard();
             report.end = page == "gameOver" ? FightEnd::lost : FightEnd::won;
@@ -56,6 +59,17 @@ FightReport Fighter::fight(Point fightButton) {
         }
         act(look);
     }
+}
+
+bool Fighter::takeFreeRevival(const Look& look) {
+    // The first revival of a run costs nothing; later ones cost the crystals that summon allies.
+    const auto yes = look.find("Yes");
+    if (!look.shows(freeRevival) || !yes)
+        return false;
+    lowerGuard();
+    screen.tap(*yes);
+    screen.wait(1000);
+    return true;
 }
 
 void Fighter::act(const Look& look) {

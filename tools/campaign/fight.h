@@ -45,6 +45,7 @@ private:
         bool blocked = false;
     };
 
+    bool takeFreeRevival(const Look& look);
     void act(const Look& look);
     void followAttacks(const Look& look);
     void guardAgainstAttacks();
