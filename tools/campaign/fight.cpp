@@ -33,6 +33,16 @@ std::vector<Point> allShown(const Look& look, std::string_view what) {
     return found;
 }
 
+/// Each attack's marker and how far its ring has faded: the faintest lands first.
+std::vector<std::pair<Point, double>> markersOf(const Look& look) {
+    std::vector<std::pair<Point, double>> found;
+    for (const Json& object : look.scene["objects"])
+        if (object.value("file", "") == markerPicture && object["alpha"].get<double>() > 0.05)
+            found.emplace_back(Point{object["x"].get<double>(), object["y"].get<double>()},
+                               object["alpha"].get<double>());
+    return found;
+}
+
 } // namespace
 
 FightReport Fighter::fight(Point fightButton) {
@@ -91,23 +101,27 @@ void Fighter::act(const Look& look) {
 
 void Fighter::followAttacks(const Look& look) {
     std::vector<Attack> now;
-    for (const Point at : allShown(look, markerPicture)) {
+    for (const auto& [at, ring] : markersOf(look)) {
         const auto known = std::ranges::find_if(
             attacks, [at](const Attack& attack) { return distance(attack.at, at) < sameAttackWithin; });
         if (known != attacks.end()) {
-            now.push_back({at, known->blocked});
+            now.push_back({at, ring, known->blocked});
             continue;
         }
         ++attacksSeen;
         const bool letThrough = attacksSeen % habits.attacksPerMiss == 0;
-        now.push_back({at, habits.blocks && !letThrough});
+        now.push_back({at, ring, habits.blocks && !letThrough});
     }
     attacks = std::move(now);
 }
 
 void Fighter::guardAgainstAttacks() {
-    const auto met = std::ranges::find_if(attacks, &Attack::blocked);
-    if (met == attacks.end()) {
+    // The sword meets the attack that lands first; any others on its row are met with it.
+    const Attack* met = nullptr;
+    for (const Attack& attack : attacks)
+        if (attack.blocked && (met == nullptr || attack.ring < met->ring))
+            met = &attack;
+    if (met == nullptr) {
         lowerGuard();
         return;
     }

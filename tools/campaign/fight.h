@@ -39,9 +39,10 @@ public:
     FightReport fight(Point fightButton);
 
 private:
-    /// An attack's marker, and whether the bot chose to meet it.
+    /// An attack's marker, the alpha of its fading ring, and whether the bot chose to meet it.
     struct Attack {
         Point at;
+        double ring = 1;
         bool blocked = false;
     };
 
