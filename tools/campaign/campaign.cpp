@@ -23,7 +23,7 @@ constexpr double glance = 200;
 constexpr double stuckAfter = 120000;
 
 std::size_t indexOf(DungeonCode code) {
-    return static_cast<std::size_t>((code.number - 1) * 3 + static_cast<int>(code.tier));
+    return (static_cast<std::size_t>(code.number) - 1) * 3 + static_cast<std::size_t>(code.tier);
 }
 
 DungeonCode codeOf(std::size_t index) {
@@ -122,7 +122,7 @@ void Campaign::playTheIntro() {
 
 void Campaign::reachTheTown() {
     // The guide's talks are read to their end, a tap a line; each points at what to press next.
-    for (double waited = 0; waited < stuckAfter; waited += glance) {
+    for (int glances = 0; glances * glance < stuckAfter; ++glances) {
         const Look look = screen.look();
         const std::string page = look.page();
         if (look.alert()) {

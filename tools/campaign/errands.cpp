@@ -70,7 +70,9 @@ Point centreOfSlot(const std::string& slot) {
 /// The ally page lays its grid down a column of four, then on to the next column.
 Point allyCellCentre(int index) {
     const int n = index - firstCollectionIndex;
-    return {firstCell.x + cellSpacing * (n / gridRows), firstCell.y + cellSpacing * (n % gridRows)};
+    const int column = n / gridRows;
+    const int row = n % gridRows;
+    return {firstCell.x + cellSpacing * column, firstCell.y + cellSpacing * row};
 }
 
 bool isBag(const Json& item) {

@@ -103,7 +103,7 @@ void Fighter::followAttacks(const Look& look) {
     std::vector<Attack> now;
     for (const auto& [at, ring] : markersOf(look)) {
         const auto known = std::ranges::find_if(
-            attacks, [at](const Attack& attack) { return distance(attack.at, at) < sameAttackWithin; });
+            attacks, [place = at](const Attack& attack) { return distance(attack.at, place) < sameAttackWithin; });
         if (known != attacks.end()) {
             now.push_back({at, ring, known->blocked});
             continue;
