@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 
 namespace isles::campaign {
 namespace {
@@ -258,13 +259,17 @@ void Errands::assignParty() {
     // The strongest allies owned, by rarity and then level, stand in the party.
     const Json state = screen.state();
     std::vector<Json> owned(state["allies"].begin(), state["allies"].end());
+    // An ally that gives the hero's health for its blow leaves her at a touch from defeat: it stays home.
     const auto strength = [](const Json& each) {
-        return std::pair{ally(each["id"].get<int>()).petsRarity, each["level"].get<int>()};
+        const Ally& one = ally(each["id"].get<int>());
+        return std::tuple{one.petsSkill.effect != SkillEffect::sacrificeHealth, one.petsRarity,
+                          each["level"].get<int>()};
     };
     std::ranges::stable_sort(owned, [&](const Json& a, const Json& b) { return strength(a) > strength(b); });
     const auto wanted = [&](const Json& each) {
         const auto place = std::ranges::find(owned, each["index"], [](const Json& one) { return one["index"]; });
-        return place - owned.begin() < static_cast<std::ptrdiff_t>(partySize);
+        return place - owned.begin() < static_cast<std::ptrdiff_t>(partySize) &&
+               ally((*place)["id"].get<int>()).petsSkill.effect != SkillEffect::sacrificeHealth;
     };
     for (const Json& each : owned)
         if (each["inUse"].get<bool>() && !wanted(each))

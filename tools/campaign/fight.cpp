@@ -78,7 +78,9 @@ bool Fighter::takeFreeRevival(const Look& look) {
         return false;
     lowerGuard();
     screen.tap(*yes);
-    screen.wait(1000);
+    // The dialog fades before the fight goes on.
+    for (int glances = 0; glances < 50 && screen.scene()["page"] == "gameOver"; ++glances)
+        screen.wait(habits.glance);
     return true;
 }
 
