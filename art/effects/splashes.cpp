@@ -90,33 +90,32 @@ void largeSplash(Canvas& c) {
     }
 }
 
-// Struck: a spray of crimson ink across the middle of the screen, with sparks. It fades over seconds,
-// so it is a print of the blow rather than a wound.
+// Struck: crimson ink thrown outwards from the middle of the screen, as a print of the blow rather than a
+// wound. Its heart stays clear, since the foe's face and wind-up must still read through it while it fades.
 void bloodSplash(Canvas& c) {
     Dice dice(73);
     const double x = 146, y = 150;
-    glow(c, x, y, 140, vermilion, .3);
-    // A few blots thrown over each other, a short tongue of ink from each and a spray of drops beyond.
-    for (int b = 0; b < 4; ++b) {
-        const double bx = x + dice.uniform(-26, 26), by = y + dice.uniform(-22, 22), size = dice.uniform(24, 40);
-        Outline blot;
-        for (int k = 0; k < 14; ++k) {
-            const double a = k * 2 * M_PI / 14, r = size * dice.uniform(.7, 1.15);
-            blot.knots.push_back({bx + std::cos(a) * r, by + std::sin(a) * r * .85});
-        }
-        c.flat(blot, b % 2 ? crimson : mix(crimson, vermilion, .35));
-        const double a = dice.uniform(0, 2 * M_PI), len = size + dice.uniform(30, 60);
+    glow(c, x, y, 140, vermilion, .22);
+    // Tongues of ink that burst from the edge of the clear heart, thick where they leave it and thinning to
+    // a run of drops; they fall unevenly, as a splash does.
+    for (int k = 0; k < 10; ++k) {
+        const double a = dice.uniform(0, 2 * M_PI), from = dice.uniform(52, 74), len = from + dice.uniform(24, 80),
+                     width = dice.uniform(9, 20);
         const Vec d{std::cos(a), std::sin(a)};
-        c.brush(Strokes(Outline({{bx + d.x * size * .5, by + d.y * size * .5}, {bx + d.x * len, by + d.y * len}})),
-                size * .5, crimson, .9, .1);
-        for (int k = 0; k < 5; ++k) {
-            const double t = len + 8 + k * dice.uniform(6, 12);
-            c.dot(bx + d.x * t + dice.uniform(-4, 4), by + d.y * t + dice.uniform(-4, 4), 4.5 - k * .7, crimson, .9);
+        const Colour tone = k % 3 ? crimson : mix(crimson, vermilion, .4);
+        c.dot(x + d.x * from, y + d.y * from, width * .55, tone);
+        c.brush(
+            Strokes(Outline({{x + d.x * from, y + d.y * from},
+                             {x + d.x * len + d.y * dice.uniform(-8, 8), y + d.y * len - d.x * dice.uniform(-8, 8)}})),
+            width, tone, .9, .08);
+        for (int drop = 0; drop < 3; ++drop) {
+            const double t = len + 7 + drop * dice.uniform(7, 12);
+            c.dot(x + d.x * t + dice.uniform(-3, 3), y + d.y * t + dice.uniform(-3, 3), 3.6 - drop * .9, tone, .9);
         }
     }
-    for (int k = 0; k < 26; ++k) {
-        const double a = dice.uniform(0, 2 * M_PI), d = dice.uniform(60, 140);
-        c.dot(x + std::cos(a) * d, y + std::sin(a) * d, dice.uniform(1, 3), k % 5 ? crimson : mix(washi, peach, .4),
+    for (int k = 0; k < 30; ++k) {
+        const double a = dice.uniform(0, 2 * M_PI), d = dice.uniform(75, 142);
+        c.dot(x + std::cos(a) * d, y + std::sin(a) * d, dice.uniform(1, 2.6), k % 5 ? crimson : mix(washi, peach, .4),
               .85);
     }
 }

@@ -214,8 +214,7 @@ void beadString(Canvas& c, const Finish& f, Colour colour, double r, bool loop) 
         tassel(c, 0, 17, 9, f.cord);
 }
 
-void feather(Canvas& c, const Finish& f) {
-    auto tilt = c.at(0, 4, 1, 25);
+void plume(Canvas& c, const Finish& f) {
     c.shape("0,-22 6,-14 8,-2 6,10 2,18 0,22 -3,14 -7,4 -7,-8 -4,-16", bodyLook(f));
     c.line("0,-20 0,24", 1.2, mix(f.dark, sumi, .2));
     for (double y = -14; y < 16; y += 5) {
@@ -224,6 +223,24 @@ void feather(Canvas& c, const Finish& f) {
     }
     c.shape(circle(1, -9, 3), {.fill = mix(indigo, asagi, .3), .ink = .8});
     c.dot(1, -9, 1.3, gold);
+}
+
+// The phoenix's tail, the last of the amulets: three plumes hung by their quills from one clasp under the
+// cord, the great one in the middle and the two smaller ones fanned out behind it.
+void feather(Canvas& c, const Finish& f) {
+    constexpr double claspY = -16, quill = 22;
+    auto clasp = c.at(0, claspY);
+    for (double side : {-1.0, 1.0}) {
+        auto fan = c.at(0, 0, .72, 180 + side * 32);
+        auto hang = c.at(0, -quill);
+        plume(c, f);
+    }
+    {
+        auto hang = c.at(0, 0, .9, 180);
+        auto quillUp = c.at(0, -quill);
+        plume(c, f);
+    }
+    c.shape(circle(0, 0, 2.6), {.fill = gold, .ink = .8, .rim = .6, .light = washi});
 }
 
 } // namespace

@@ -94,7 +94,13 @@ void castShadow(Canvas& c, const FaceStyle& f, const Outline& caster) {
 
 void headSkin(Canvas& c, const FaceStyle& f) {
     const Look flesh{.fill = f.skin, .ink = 1.2, .shadow = 5, .rim = 1.2, .line = skinLine, .light = washi, .dark = .3};
-    c.shape("-7,18! 7,18! 8,40! -8,40!", flesh);
+    // The neck narrows under the jaw and widens to a point in the opening of the collar, shaded where the chin
+    // overhangs it.
+    Look neck = flesh;
+    neck.inner = [&] {
+        c.flat(mirrored(Outline({{0, 16}, {9, 16, true}, {9, 22}, {0, 26.5}})), mix(f.skin, bark, .3), .55);
+    };
+    c.shape("-6.4,16! 6.4,16! 6.6,27 8,33 10,37! 0,45! -10,37! -8,33 -6.6,27", neck);
     for (double s : {-1.0, 1.0}) {
         auto side = c.flip(s);
         c.shape("17,-6 22,-8 24,-3 22,5 18,8", flesh);

@@ -1,6 +1,8 @@
 #include "people.h"
 
 #include "kit/ornament.h"
+#include "ui/layout.h"
+#include "ui/style.h"
 
 namespace isles::art {
 
@@ -57,9 +59,13 @@ Figure guide() {
     return f;
 }
 
-// The guide stands to the right above the dialogue box, rising from behind it.
+// The guide stands to the right above the dialogue box, rising from behind it. Her name's tab is hers too: the
+// shopkeepers speak in the same box without one.
 void addGuide(Registry::Family& f) {
-    f.add("tutorialGuide.png", {480, 320}, [](Canvas& c) { drawFigure(c, guide(), 372, 212, 1.8, Mood::happy); });
+    f.add("tutorialGuide.png", {480, 320}, [](Canvas& c) {
+        drawFigure(c, guide(), 372, 212, 1.8, Mood::happy);
+        lacquerPlate(c, layout::dialogueLeft + 2, layout::dialogueTop - 22, 96, 22, crimson, 5);
+    });
 }
 
 } // namespace isles::art

@@ -243,18 +243,23 @@ void birds(Canvas& c, std::initializer_list<Vec> where, double s, Colour colour)
     }
 }
 
+void waveRow(Canvas& c, Dice& dice, double left, double right, double y, double w, double width, Colour light,
+             Colour dark) {
+    for (double x = left - dice.uniform(0, 20); x < right; x += w * dice.uniform(2, 3.4))
+        c.brush(Strokes(Outline({{x, y},
+                                 {x + w * .6, y - w * .08},
+                                 {x + w, y - w * .2, true},
+                                 {x + w * 1.3, y - w * .05},
+                                 {x + w * 2, y}})),
+                width, dice.chance(.6) ? light : dark, .8, .5);
+}
+
 void ripples(Canvas& c, Dice& dice, double left, double right, double top, double bottom, Colour light, Colour dark,
              int rows) {
     for (int j = 0; j < rows; ++j) {
         const double t = static_cast<double>(j) / rows;
         const double y = top + (bottom - top) * t * t * .9 + (bottom - top) * t * .1 + 2, w = 5 + t * 26;
-        for (double x = left - dice.uniform(0, 20); x < right; x += w * dice.uniform(2, 3.4))
-            c.brush(Strokes(Outline({{x, y},
-                                     {x + w * .6, y - w * .08},
-                                     {x + w, y - w * .2, true},
-                                     {x + w * 1.3, y - w * .05},
-                                     {x + w * 2, y}})),
-                    .5 + t * 1.4, dice.chance(.6) ? light : dark, .8, .5);
+        waveRow(c, dice, left, right, y, w, .5 + t * 1.4, light, dark);
     }
 }
 

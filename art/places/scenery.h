@@ -55,6 +55,10 @@ void torii(Canvas& c, double x, double y, double scale, Air air = {});
 // A few curved strokes of a bird far off.
 void birds(Canvas& c, std::initializer_list<Vec> where, double scale, Colour colour);
 
+// One row of broken wave strokes at y from left to right, each w long, drawn light or dark at random.
+void waveRow(Canvas& c, Dice& dice, double left, double right, double y, double w, double width, Colour light,
+             Colour dark);
+
 // Rows of broken wave strokes on still water between the lines top and bottom, finer towards the top.
 void ripples(Canvas& c, Dice& dice, double left, double right, double top, double bottom, Colour light, Colour dark,
              int rows = 10);

@@ -11,12 +11,20 @@ namespace {
 
 using namespace ink;
 
+constexpr double swordBreadth = 1.45, blockBreadth = 1.1;
+
 // Every picture of the hand is centred on the finger that leads it. A pose puts the guard at (x, y) with
 // the blade turned by the angle (0 points it straight up) and the forearm leaving in the given direction
 // (0 straight down, negative towards the right), scaled by size.
-void hold(Canvas& c, double x, double y, double blade, double forearm, double size = 1, double length = 300) {
+void hold(Canvas& c, double x, double y, double blade, double forearm, double size = 1, double length = 300,
+          double breadth = swordBreadth) {
     auto at = c.place(x, y, size, blade);
-    katana(c, length);
+    {
+        // Broadened across the blade only, so that the sword reads as boldly as the hand beside it while its
+        // length, its line and the guard's place stay where the fight expects them.
+        auto broad = c.placeScaled(0, 0, breadth, 1);
+        katana(c, length);
+    }
     swordHand(c, blade - forearm);
 }
 
@@ -65,8 +73,9 @@ void thrust(Canvas& c) {
 }
 
 // The block: the blade lies flat across its box, 290 long and centred 60 points left of the hand, edge up.
+// It is broadened less than in the other poses, so that its curved tip stays on the box.
 void block(Canvas& c) {
-    hold(c, 374, 90, -91.9, -78, 1, 298);
+    hold(c, 374, 90, -91.9, -78, 1, 298, blockBreadth);
 }
 
 // The downward strike, frame by frame: the blade falls from high on the right through a wide arc.

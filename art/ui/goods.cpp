@@ -15,8 +15,10 @@ void coinPicture(Canvas& c) {
     koban(c, c.width() / 2, c.height() / 2, c.width() / 24.5);
 }
 
+// The crystal keeps a margin at the top and left of its picture: the town's counter sets it against the top
+// of the screen, just right of its number.
 void crystal(Canvas& c) {
-    auto at = c.place(c.width() / 2, c.height() / 2 + .5, c.width() / 16.5);
+    auto at = c.place(c.width() / 2 + c.width() * .06, c.height() / 2 + c.height() * .1, c.width() / 20.5);
     gem(c, 1, mix(asagi, ghost, .45));
 }
 

@@ -104,8 +104,6 @@ void drawDialogueBox(Canvas& c) {
         c.flat(chamfered(x, y, w, h, 6), Paint::down({{0, night.withAlpha(.15)}, {1, night.withAlpha(.75)}}));
     }
     goldFillet(c, x, y, w, h, 6, 2.4);
-    // The speaker's tab.
-    lacquerPlate(c, x + 2, y - 22, 96, 22, crimson, 5);
     for (double k : {0.0, 1.0}) {
         auto side = c.at(x + 10 + k * (w - 20), y + h - 8);
         c.shape(mirrored(Outline("0,-4 4,0! 0,4")), {.fill = gold, .ink = .6});

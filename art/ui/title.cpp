@@ -3,6 +3,7 @@
 
 #include "kit/ornament.h"
 #include "kit/random.h"
+#include "places/scenery.h"
 
 #include <cmath>
 
@@ -13,37 +14,8 @@ using namespace ink;
 
 constexpr Colour haze = mix(peach, wisteria, .45);
 constexpr double horizon = 206;
-
-// A fan of pine needles, in three rows of tufts; far ones are fainter and simpler.
-void needles(Canvas& c, Dice& dice, double x, double y, double w, double fade) {
-    auto tone = [fade](Colour k) { return mix(k, haze, fade); };
-    const double r = fade < .2 ? 7.5 : 4.5;
-    c.flat(oval(x, y - 1, w * .95, w * .17), tone(mix(pine, sumi, .5)));
-    const std::pair<double, double> rows[] = {{.35, -.34}, {.68, -.18}, {.92, 0}};
-    const Colour rowColours[] = {moss, pine, sumi};
-    for (int row = 0; row < 3; ++row) {
-        const auto [span, dy] = rows[row];
-        const int n = std::max(2, static_cast<int>(std::lround(span * w * 2 / (r * 1.15))));
-        for (int i = 0; i < n; ++i) {
-            const double u = static_cast<double>(i) / (n - 1) * 2 - 1;
-            auto at = c.at(x + u * span * w + dice.uniform(-1, 1), y + dy * w + dice.uniform(-1.5, 1.5),
-                           r * dice.uniform(.85, 1.15) / 7, u * 20);
-            Outline tuft{{0, 2, true}};
-            for (int j = 0; j < 17; ++j) {
-                const double a = j * M_PI / 16;
-                tuft.knots.push_back(
-                    {(j % 2 == 0 ? 7.6 : 6) * std::cos(a), -(j % 2 == 0 ? 7 : 5.5) * std::sin(a), true});
-            }
-            c.flat(tuft, tone(mix(pine, rowColours[row], .3)));
-            if (fade < .2) {
-                std::vector<Outline> strands;
-                for (double a : {.35, .85, 1.35, 1.8, 2.3, 2.8})
-                    strands.push_back(Outline({{0, 1}, {6.5 * std::cos(a), -6 * std::sin(a)}}));
-                c.brush(Strokes(strands), .45, tone(mix(moss, pine, row * .28)), 1, .7);
-            }
-        }
-    }
-}
+// Where the logo's sun comes to rest on the title screen, 40 points above its place in the logo.
+constexpr double moonX = 240, moonY = 106;
 
 // One breaking wave with claws of foam, drawn around its foot at (0, 0), about 60 wide.
 void breaker(Canvas& c) {
@@ -86,7 +58,7 @@ void island(Canvas& c, Dice& dice, double x, double w, double h, double fade) {
            mix(land, night, .3), .55);
     for (int k = 0; k < 3; ++k)
         needles(c, dice, x - w * .16 + k * w * .14, horizon - h * (.6 + (k == 2 ? .36 : k * .1)) + 1, w * .03 + 1.5,
-                .45 + fade * .5);
+                {haze, .45 + fade * .5});
     c.brush(Strokes(Outline({{x - w * .55, horizon}, {x, horizon - 1}, {x + w * .55, horizon}})), 1.4,
             mix(washi, haze, fade * .6), .8, .5);
 }
@@ -96,17 +68,12 @@ void sea(Canvas& c, Dice& dice, double left, double right, double top, double bo
            Paint::down({{0, mix(indigo, wisteria, .3)}, {.25, mix(indigo, asagi, .55)}, {1, mix(night, indigo, .5)}}));
     for (int j = 0; j < 14; ++j) {
         const double y = top + 4 + j * 3.4 + j * j * .5, w = 5 + j * 2.2;
-        for (double x = left - dice.uniform(0, 20); x < right; x += w * dice.uniform(2, 3.4))
-            c.brush(Strokes(Outline({{x, y},
-                                     {x + w * .6, y - w * .08},
-                                     {x + w, y - w * .2, true},
-                                     {x + w * 1.3, y - w * .05},
-                                     {x + w * 2, y}})),
-                    .5 + j * .12, dice.chance(.6) ? mix(washi, peach, .5) : mix(indigo, night, .3), .8, .5);
+        waveRow(c, dice, left, right, y, w, .5 + j * .12, mix(washi, peach, .5), mix(indigo, night, .3));
     }
 }
 
-// The far layer: a night sky paling to dawn, the moon, and the six islands on the sea.
+// The far layer: a night sky paling to dawn, the moon, and the six islands on the sea. The moon sits
+// exactly behind the logo's sun, which covers it once the logo has risen, so the scene keeps one light.
 void titleSky(Canvas& c) {
     Dice dice(11);
     sky(c, 0, 0, 480, horizon + 2,
@@ -115,9 +82,9 @@ void titleSky(Canvas& c) {
         const double y = dice.uniform(4, 90);
         c.dot(dice.uniform(0, 480), y, dice.uniform(.4, 1.1), washi, .8 - y / 130);
     }
-    glow(c, 300, 112, 130, washi, .5);
-    c.dot(300, 112, 58, Paint::down({{0, washi}, {1, mix(washi, gold, .45)}}));
-    mist(c, 320, 96, 200, 12, peach, .6);
+    glow(c, moonX, moonY, 130, washi, .5);
+    c.dot(moonX, moonY, 58, Paint::down({{0, washi}, {1, mix(washi, gold, .45)}}));
+    mist(c, moonX + 20, moonY - 16, 200, 12, peach, .6);
     mist(c, 60, 70, 130, 9, peach, .5);
     for (auto [x, y, s] : {std::tuple{190.0, 48.0, 1.0}, {204.0, 56.0, .8}, {178.0, 40.0, .7}}) {
         auto at = c.at(x, y, s);
@@ -134,7 +101,8 @@ void titleSky(Canvas& c) {
     // The moon's path across the water.
     for (int j = 0; j < 9; ++j) {
         const double y = horizon + 6 + j * 11, w = 26 + j * 9;
-        c.brush(Strokes(Outline({{300 - w, y}, {300 + w, y}})), 1.6 + j * .2, mix(washi, gold, .3), .75 - j * .06, .5);
+        c.brush(Strokes(Outline({{moonX - w, y}, {moonX + w, y}})), 1.6 + j * .2, mix(washi, gold, .3), .75 - j * .06,
+                .5);
     }
 }
 
@@ -179,7 +147,7 @@ void titlePine(Canvas& c) {
     const std::tuple<double, double, double> clusters[] = {{356, 80, 30}, {330, 106, 26}, {350, 140, 28},
                                                            {398, 98, 24}, {478, 170, 26}, {420, 132, 20}};
     for (auto [x, y, w] : clusters)
-        needles(c, dice, x, y, w, 0);
+        needles(c, dice, x, y, w, {haze});
     for (int k = 0; k < 26; ++k) {
         const double x = dice.uniform(340, 490), y = 240 + k * 3;
         c.brush(Strokes(Outline({{x, y}, {x + 2, y - 8}, {x + 5, y - 14}})), 2,

@@ -55,7 +55,7 @@ AllyPage::AllyPage(Scope& outer, AllyPageServices given, Node sceneGroup)
     Profile& profile = services.progress.profile;
     const bool pointing = profile.tutorialStage() == TutorialStage::secondTutorial;
     if (pointing)
-        services.tutorial.pointAtAssignIcon();
+        services.tutorial.pointAtFirstAlly();
 
     page = scope.addGroup(sceneGroup);
     page.addImage("images/menuBig.png", stageSize, stageCentre);

@@ -17,8 +17,8 @@ class AllyPageTutorial {
 public:
     virtual ~AllyPageTutorial() = default;
 
-    /// The finger turns to point at the assign icon.
-    virtual void pointAtAssignIcon() = 0;
+    /// The finger turns to the first ally of the grid, 10 points to the left of where it was.
+    virtual void pointAtFirstAlly() = 0;
     /// Hides the finger if there is one.
     virtual void hidePointer() = 0;
     /// The last talk: its first line at once, `currentPage` "tutorial" until it is over.

@@ -28,9 +28,10 @@ void showSkillBanner(Scope& scope, int petsID, int slot) {
 }
 
 void showSkillCaption(Scope& scope, std::string_view caption) {
-    const Node text =
-        scope.own(scope.stage().addText(std::string(caption), captionAt, {.size = 20, .font = Font::impact}))
-            .setScale(3);
+    const Node text = scope
+                          .own(scope.stage().addText(std::string(caption), captionAt,
+                                                     {.size = 20, .font = Font::impact, .outlined = true}))
+                          .setScale(3);
     scope.tween(text, 200ms).scale(2).alpha(0.8);
     scope.tween(text, 500ms).delay(200ms).scale(1.8).alpha(0.75);
     scope.tween(text, 100ms).delay(700ms).y(captionRisesTo).scale(1).alpha(0).thenRemove();

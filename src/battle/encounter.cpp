@@ -83,7 +83,8 @@ void Encounter::spawnOne(int number, EnemyKey key, Point feet) {
     enemy.enemyHPBar = sprite.addRect(enemyBarSize, barLeft, {220, 40, 40}).setAnchor(anchor::left);
     const std::string label = "Lv." + std::to_string(key.level) + "  " + std::string(type.enemyDisplayName);
     enemy.enemyLabel =
-        sprite.addText(label, {0, box.height / 2 + 5}, {.size = 24 / type.enemyScaleCorrect}).setAnchor(anchor::top);
+        sprite.addText(label, {0, box.height / 2 + 5}, {.size = 24 / type.enemyScaleCorrect, .outlined = true})
+            .setAnchor(anchor::top);
     enemy.enemyState = EnemyState::back;
 
     enemy.enemyPhysics = scope.own(scope.stage().addRect(box, feet).setAnchor(anchor::bottom).setAlpha(0.01));

@@ -4,7 +4,8 @@ namespace isles {
 namespace {
 
 constexpr Colour barTrack{40, 40, 40};
-constexpr Colour barGreen{70, 200, 70};
+// The pictures' moss green, so the bar sits in the print beside its frame.
+constexpr Colour barGreen{129, 158, 88};
 
 std::string levelLine(int level) {
     return "Lv. " + std::to_string(level);
@@ -26,7 +27,9 @@ ExpBlock::ExpBlock(Node group, const BlockLayout& place, const ExpCurve& levels,
         return;
     }
     parent.addImage(*portrait, {layout.portraitSize, layout.portraitSize}, layout.centre);
-    levelText = parent.addText(levelLine(level), layout.levelAt, {.size = layout.levelFontSize, .font = Font::impact})
+    levelText = parent
+                    .addText(levelLine(level), layout.levelAt,
+                             {.size = layout.levelFontSize, .colour = black, .font = Font::impact})
                     .setAnchor(anchor::left);
     parent.addRect(layout.bar, layout.barAt, barTrack).setAnchor(anchor::left);
     barFill = parent.addRect(layout.bar, layout.barAt, barGreen).setAnchor(anchor::left).setXScale(0);
@@ -34,16 +37,17 @@ ExpBlock::ExpBlock(Node group, const BlockLayout& place, const ExpCurve& levels,
     parent.addImage(layout.barFrame, {layout.bar.width + 4, layout.bar.height + 4}, frameCentre);
     expText = parent
                   .addText(expLine(curve, level, static_cast<double>(experience)), layout.expAt,
-                           {.size = layout.expFontSize, .font = Font::impact})
+                           {.size = layout.expFontSize, .colour = black, .font = Font::impact})
                   .setAnchor(anchor::left);
 }
 
 void ExpBlock::flash(Scope& scope, const BlockCue& cue, std::int64_t gain) const {
     const FlashMotion& motion = flashMotion;
-    const Node gainText =
-        parent.addText("+" + std::to_string(gain), layout.gainAt, {.size = cue.gainFontSize, .font = Font::impact})
-            .setScale(motion.gainStartScale)
-            .setVisible(false);
+    const Node gainText = parent
+                              .addText("+" + std::to_string(gain), layout.gainAt,
+                                       {.size = cue.gainFontSize, .colour = black, .font = Font::impact})
+                              .setScale(motion.gainStartScale)
+                              .setVisible(false);
     scope.after(cue.gainShows, [gainText] { gainText.setVisible(true); });
     scope.tween(gainText, motion.gainFade).delay(cue.gainFades).scale(motion.gainEndScale).alpha(0).thenRemove();
 

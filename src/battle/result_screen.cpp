@@ -76,7 +76,8 @@ void ResultScreen::buildHero() {
     const Profile& profile = battle.services.profile;
     hero.emplace(group, heroLayout, heroCurve, "images/mainCharProfile" + heroKindText(profile.oldPlayer()) + ".png",
                  profile.playerLevel(), profile.playerExp());
-    const TextStyle small{.size = 12, .font = Font::impact};
+    // The panel is pale paper, so its lines are printed in black.
+    const TextStyle small{.size = 12, .colour = black, .font = Font::impact};
     group.addText(fmt::format("Damage Taken: {}", fight.damageTaken), damageLineAt, small).setAnchor(anchor::left);
     group.addText(fmt::format("Time Elapsed: {}s", fight.battleTime.count()), timeLineAt, small)
         .setAnchor(anchor::left);
@@ -141,7 +142,8 @@ void ResultScreen::showPartyStep(int slot, const ExpStep& step) {
 
 void ResultScreen::showHealthLine(double before, double after) {
     const Node line =
-        group.addText(fmt::format("HP: {} >>> {}", before, after), healthLineAt, {.size = 13}).setAnchor(anchor::right);
+        group.addText(fmt::format("HP: {} >>> {}", before, after), healthLineAt, {.size = 13, .colour = black})
+            .setAnchor(anchor::right);
     double y = healthLineAt.y;
     for (const Drop& drop : healthLineDrops) {
         y += drop.distance;

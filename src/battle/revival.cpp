@@ -89,8 +89,8 @@ void FightEnding::gracePeriod(Battle& battle) {
     scope.after(std::chrono::seconds(graceSeconds), [&state] { state.damageTakenFactor = 1; });
     graceCountdown.cancel();
     graceText.remove();
-    graceText =
-        scope.own(scope.stage().addText(graceLine(graceSeconds), graceTextAt, {.size = 18, .font = Font::impact}));
+    graceText = scope.own(scope.stage().addText(graceLine(graceSeconds), graceTextAt,
+                                                {.size = 18, .font = Font::impact, .outlined = true}));
     graceCountdown = scope.repeat(graceSeconds, 1s, [this, left = graceSeconds]() mutable {
         --left;
         if (left > 0)

@@ -3,9 +3,9 @@
 namespace isles {
 namespace {
 
-/// On the ally page the finger lies right of the assign icon and points left at it.
-constexpr Point besideAssignIcon{262, 280};
-constexpr double pointingLeft = 270;
+/// On the ally page the finger turns from the Allies Stat icon to the first ally of the grid.
+constexpr double pointerTurn = 270;
+constexpr double pointerShift = -10;
 
 } // namespace
 
@@ -25,9 +25,10 @@ void AllyScreens::linkTown(TownPages& pages) {
     };
 }
 
-void AllyScreens::pointAtAssignIcon() {
-    if (world.tutorialFinger.finger())
-        world.tutorialFinger.place(besideAssignIcon, pointingLeft);
+void AllyScreens::pointAtFirstAlly() {
+    TutorialPointer& finger = world.tutorialFinger;
+    if (finger.finger())
+        finger.place({finger.position().x + pointerShift, finger.position().y}, pointerTurn);
 }
 
 void AllyScreens::hidePointer() {

@@ -27,7 +27,7 @@ public:
 private:
     void setMoneyMultiplier(int multiplier) override { loot.setMoneyMultiplier(multiplier); }
     void setMagicModifier(int modifier) override { loot.setMagicModifier(modifier); }
-    void pointAtAssignIcon() override;
+    void pointAtFirstAlly() override;
     void hidePointer() override;
     void startSkillsTutorial() override;
 

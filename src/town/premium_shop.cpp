@@ -5,6 +5,7 @@
 namespace isles {
 namespace {
 
+// The shops' dark green, through which the page beneath still shows a little.
 constexpr Colour panelColour{0, 100, 50};
 constexpr double panelAlpha = 0.78;
 constexpr Size panelSize{370, 230};

@@ -15,7 +15,8 @@ constexpr double smallLine = 8;
 constexpr double expLine = 7;
 constexpr Size expBarSize{70, 10};
 constexpr Colour expBarGrey{128, 128, 128};
-constexpr Colour expBarGreen{50, 200, 50};
+// The pictures' moss green, on which the black experience line still reads.
+constexpr Colour expBarGreen{129, 158, 88};
 constexpr double expBarGap = 10;
 /// Keeps a sliver of green at no experience.
 constexpr double expBarSliver = 0.01;

@@ -17,7 +17,8 @@ constexpr Point healthFliesTo{470, 10};
 
 LootCardServices lootCardServices(const TravelServices& services) {
     return {services.sounds, services.progress.items,
-            [&neighbours = services.neighbours](const std::string& text) { neighbours.itemMenuMessage(text); }};
+            [&neighbours = services.neighbours](const std::string& text) { neighbours.itemMenuMessage(text); },
+            services.battle.services.console, services.currentPage};
 }
 
 void Run::generateRandomItem(DungeonCode where, LootMode mode) {
@@ -56,7 +57,8 @@ void Run::updateBattleMoney(std::int64_t amount) {
     battleMoney += amount;
     const Node coin = scope.own(scope.stage().addImage("images/goldCoin.png", rewardCoinSize, rewardCoinAt));
     const Node text = scope.own(scope.stage().addText("+" + std::to_string(amount), rewardTextAt, {.size = 24}));
-    const Point counter = battleMoneyText.bounds().centre();
+    // The counter's own point: its right edge, at the top.
+    const Point counter = battleMoneyText.position();
     scope.tween(coin, rewardFlies).alpha(0).position(counter).thenRemove();
     scope.tween(text, rewardFlies).alpha(0).position(counter).thenRemove().then([this] {
         battleMoneyText.setText(std::to_string(battleMoney));

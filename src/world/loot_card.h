@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/console.h"
 #include "engine/scope.h"
 #include "profile/item_store.h"
+#include "ui/page.h"
 #include "ui/sound_bank.h"
 
 #include <functional>
@@ -15,6 +17,9 @@ struct LootCardServices {
     ItemStore& items;
     /// `itemMenuMessage`.
     std::function<void(const std::string&)> message;
+    /// Each answer on the card writes `currentPage` to the console.
+    Console& console;
+    const Page& currentPage;
 };
 
 /// The loot card: a panel that widens from the middle and reveals a new item line by line, with "Take" and "Leave".
@@ -41,6 +46,7 @@ private:
     void buildIcon();
     void buildLines();
     void buildButtons();
+    void tellPage() const;
     void take();
     void closeCard(bool leadsOn);
 

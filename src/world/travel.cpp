@@ -53,6 +53,7 @@ void Travel::openBoughtChest(Scope& shop, int itemLevel, LootMode mode, SaveBatc
     // The outcome's draw is made for every chest, though a bought one always holds an item.
     random.between(1, 10);
     const EquipmentKind family = lootFamily(random.between(1, 10));
+    services.battle.services.console.print("dungeonLevel " + std::to_string(itemLevel));
     Item item = rollLootItem(itemLevel, family, mode, services.modifiers.magicModifier, random);
     ItemStore& items = services.progress.items;
     if (const auto slot = items.findEmptySlot())

@@ -25,7 +25,8 @@ constexpr double dimmedRetreat = 0.3;
 
 constexpr Size progressBarSize{150, 8};
 constexpr Point progressBarTopLeft{185, 300};
-constexpr Colour progressGreen{40, 200, 60};
+// The pictures' moss green, so the bar sits in the print beside its frame.
+constexpr Colour progressGreen{129, 158, 88};
 constexpr Size progressFrameSize{164, 12};
 constexpr Point progressFrameTopLeft{178, 298};
 constexpr Point percentTopLeft{320, 280};
@@ -96,9 +97,10 @@ void Run::buildProgress() {
     travelProgressBar = travelUI.addRect(progressBarSize, progressBarTopLeft, progressGreen)
                             .setAnchor(anchor::topLeft)
                             .setXScale(travelProgress / dungeon.length);
-    travelProgressText = travelUI.addText(progressText(travelProgress, dungeon.length), percentTopLeft, {.size = 16})
-                             .setAnchor(anchor::topLeft);
-    travelUI.addText(dungeon.name, nameTopLeft, {.size = 10}).setAnchor(anchor::topLeft);
+    travelProgressText =
+        travelUI.addText(progressText(travelProgress, dungeon.length), percentTopLeft, {.size = 16, .outlined = true})
+            .setAnchor(anchor::topLeft);
+    travelUI.addText(dungeon.name, nameTopLeft, {.size = 10, .outlined = true}).setAnchor(anchor::topLeft);
     travelUI.addImage("images/progressBarFrame.png", progressFrameSize,
                       centreOf(progressFrameTopLeft, progressFrameSize));
 }
@@ -127,7 +129,8 @@ void Run::buildRunGold() {
 }
 
 void Run::showTitle() {
-    const Node title = scope.own(scope.stage().addText(dungeon.name, stageCentre, {.size = 30})).setAlpha(0);
+    const Node title =
+        scope.own(scope.stage().addText(dungeon.name, stageCentre, {.size = 30, .outlined = true})).setAlpha(0);
     scope.tween(title, titleFadesIn).alpha(1);
     scope.tween(title, titleFadesOut).delay(titleFadesOutFrom).alpha(0).thenRemove();
 }

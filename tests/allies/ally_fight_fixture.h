@@ -1,8 +1,7 @@
 #pragma once
 
 #include "allies/allies_in_battle.h"
-#include "battle/battle.h"
-#include "battle/battle_hud.h"
+#include "battle/battle_fixture.h"
 #include "battle/encounter.h"
 #include "battle/fight_ending.h"
 #include "engine/engine_fixture.h"
@@ -16,35 +15,6 @@
 #include <vector>
 
 namespace isles {
-
-/// A dungeon run's scene and travel bar; a chest's loot only shows the arrow again.
-struct RunWorld final : World {
-    void build(Scope& run) {
-        scene = run.addGroup();
-        background = scene.addGroup();
-        background.addRect(stageSize, stageCentre, {20, 60, 20});
-        travel = scene.addGroup();
-        travel.addRect({80, 20}, {300, 300});
-    }
-
-    DungeonCode currentDungeon() const override { return dungeon; }
-    bool isBossBattle() const override { return false; }
-    Node sceneGroup() const override { return scene; }
-    Node backgroundGroup() const override { return background; }
-    Node travelUI() const override { return travel; }
-    void generateRandomItem(DungeonCode /*where*/, LootMode /*mode*/) override {}
-    void leaveRunForTown() override {}
-    void updateCounters() override {}
-
-    DungeonCode dungeon{5, Tier::a};
-    Node scene;
-    Node background;
-    Node travel;
-};
-
-struct NoTown final : Town {
-    void askForIAP(Callback closed) override { closed(); }
-};
 
 /// Enemies that stand where they came and never attack; it notes each flinch.
 struct StandingEnemies final : EnemyDriver {
@@ -111,13 +81,7 @@ struct AllyFight : testing::Test {
     int shots() const { return static_cast<int>(std::ranges::count(audio.calls, "play sounds/petshots1.ogg")); }
     double enemyLoss(int number) const { return 1e9 - battle.encounter->slot(number).enemyHP; }
 
-    std::vector<std::string> texts() const {
-        std::vector<std::string> shown;
-        for (const DrawItem& item : engine.stage.drawList())
-            if (item.object->kind == ObjectKind::text && item.alpha > 0)
-                shown.push_back(item.object->content);
-        return shown;
-    }
+    std::vector<std::string> texts() const { return visibleTexts(engine); }
     bool shows(const std::string& text) const { return std::ranges::count(texts(), text) > 0; }
     /// The visible pictures of this file, as they are drawn.
     std::vector<DrawItem> pictures(const std::string& file) const {
@@ -148,8 +112,8 @@ struct AllyFight : testing::Test {
     Profile profile{store};
     Hero hero{0};
     AllyCollection party{store};
-    RunWorld world;
-    NoTown town;
+    FakeWorld world;
+    FakeTown town;
     StandingEnemies enemies;
     FightEnding ending{game};
     AlliesInBattle allies{game, party, battle};

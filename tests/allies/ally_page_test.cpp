@@ -20,7 +20,7 @@ Point cell(int id) {
 }
 
 struct FakeTutorial final : AllyPageTutorial {
-    void pointAtAssignIcon() override { calls.emplace_back("point"); }
+    void pointAtFirstAlly() override { calls.emplace_back("point"); }
     void hidePointer() override { calls.emplace_back("hide"); }
     void startSkillsTutorial() override { calls.emplace_back("talk"); }
     std::vector<std::string> calls;

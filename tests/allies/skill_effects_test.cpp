@@ -142,7 +142,9 @@ std::vector<SkillCase> skillCases() {
              expectHit(fight.enemyLoss(1), 270, fight.battle.encounter->slot(1).stats.enemyDef);
              EXPECT_FALSE(fight.pictures("images/bigLightning0.png").empty());
          },
-         1s, nothing},
+         // One blow, never a second.
+         1s,
+         [](AllyFight& fight) { expectHit(fight.enemyLoss(1), 270, fight.battle.encounter->slot(1).stats.enemyDef); }},
         // Health that falls while the boost runs does not shrink the damage below what it was.
         {"rak005000", "Revengeful Attack", [](AllyFight& fight) { fight.state.currentHP = 250; }, 0ms,
          [](AllyFight& fight) {

@@ -1,57 +1,14 @@
-#include "families.h"
-#include "kit/render.h"
+#include "picture.h"
 #include "ui/layout.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
 namespace isles::art {
 namespace {
-
-const Registry& everything() {
-    static const Registry r = [] {
-        Registry all;
-        addAllFamilies(all);
-        return all;
-    }();
-    return r;
-}
-
-class Picture {
-public:
-    explicit Picture(const std::string& file) : surface(render(*everything().find(file), 1)) {
-        width = cairo_image_surface_get_width(surface.surface);
-        height = cairo_image_surface_get_height(surface.surface);
-    }
-
-    std::uint32_t pixel(int x, int y) const {
-        const unsigned char* row =
-            cairo_image_surface_get_data(surface.surface) + y * cairo_image_surface_get_stride(surface.surface);
-        std::uint32_t p;
-        std::memcpy(&p, row + 4 * x, 4);
-        return p;
-    }
-    int alpha(int x, int y) const { return static_cast<int>(pixel(x, y) >> 24); }
-    int brightness(int x, int y) const {
-        const std::uint32_t p = pixel(x, y);
-        const int a = static_cast<int>(p >> 24);
-        return a == 0 ? 0 : static_cast<int>(((p >> 16) & 0xff) + ((p >> 8) & 0xff) + (p & 0xff)) * 255 / (3 * a);
-    }
-    bool sameAs(const Picture& other) const {
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                if (pixel(x, y) != other.pixel(x, y))
-                    return false;
-        return true;
-    }
-
-    Surface surface;
-    int width = 0, height = 0;
-};
 
 std::string numbered(const char* stem, int id) {
     const std::string n = std::to_string(id);

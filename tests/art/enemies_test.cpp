@@ -1,82 +1,13 @@
-#include "families.h"
 #include "figures/frames.h"
-#include "kit/render.h"
+#include "picture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
 namespace isles::art {
 namespace {
-
-const Registry& everything() {
-    static const Registry r = [] {
-        Registry all;
-        addAllFamilies(all);
-        return all;
-    }();
-    return r;
-}
-
-class Picture {
-public:
-    explicit Picture(const std::string& file) : surface(render(*everything().find(file), 1)) {
-        width = cairo_image_surface_get_width(surface.surface);
-        height = cairo_image_surface_get_height(surface.surface);
-    }
-
-    int alpha(int x, int y) const {
-        const unsigned char* row =
-            cairo_image_surface_get_data(surface.surface) + y * cairo_image_surface_get_stride(surface.surface);
-        std::uint32_t pixel;
-        std::memcpy(&pixel, row + 4 * x, 4);
-        return static_cast<int>(pixel >> 24);
-    }
-
-    // Red, green and blue at a point, unpremultiplied, 0 to 255.
-    int brightness(int x, int y) const {
-        const unsigned char* row =
-            cairo_image_surface_get_data(surface.surface) + y * cairo_image_surface_get_stride(surface.surface);
-        std::uint32_t pixel;
-        std::memcpy(&pixel, row + 4 * x, 4);
-        const int a = static_cast<int>(pixel >> 24);
-        if (a == 0)
-            return 0;
-        const int r = (pixel >> 16) & 0xff, g = (pixel >> 8) & 0xff, b = pixel & 0xff;
-        return (r + g + b) * 255 / (3 * a);
-    }
-
-    int top() const {
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                if (alpha(x, y) > 24)
-                    return y;
-        return height;
-    }
-
-    int bottom() const {
-        for (int y = height; y-- > 0;)
-            for (int x = 0; x < width; ++x)
-                if (alpha(x, y) > 24)
-                    return y;
-        return -1;
-    }
-
-    bool inkOnEdge(bool withBottom) const {
-        for (int x = 0; x < width; ++x)
-            if (alpha(x, 0) > 24 || (withBottom && alpha(x, height - 1) > 24))
-                return true;
-        for (int y = 0; y < height; ++y)
-            if (alpha(0, y) > 24 || alpha(width - 1, y) > 24)
-                return true;
-        return false;
-    }
-
-    Surface surface;
-    int width = 0, height = 0;
-};
 
 // Each type's sprite name, and the hit box height and close-up scale the battle gives it.
 struct Type {
@@ -130,13 +61,9 @@ TEST(Enemies, NoTwoFramesOfATypeAreTheSamePicture) {
         std::vector<Picture> frames;
         for (const FrameName& f : frameNames)
             frames.emplace_back(frameFile(t, f));
-        const auto bytes =
-            static_cast<std::size_t>(cairo_image_surface_get_stride(frames[0].surface.surface)) * frames[0].height;
         for (std::size_t i = 0; i < frames.size(); ++i)
             for (std::size_t j = i + 1; j < frames.size(); ++j)
-                EXPECT_NE(std::memcmp(cairo_image_surface_get_data(frames[i].surface.surface),
-                                      cairo_image_surface_get_data(frames[j].surface.surface), bytes),
-                          0)
+                EXPECT_FALSE(frames[i].sameAs(frames[j]))
                     << frameFile(t, frameNames[i]) << " and " << frameFile(t, frameNames[j]);
     }
 }

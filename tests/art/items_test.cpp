@@ -1,6 +1,5 @@
-#include "families.h"
 #include "items/item.h"
-#include "kit/render.h"
+#include "picture.h"
 
 #include <gtest/gtest.h>
 
@@ -38,14 +37,8 @@ int solidEdgePixels(const Subject& s) {
     return solid;
 }
 
-Registry everything() {
-    Registry r;
-    addAllFamilies(r);
-    return r;
-}
-
 TEST(ItemPictures, NoTwoItemsLookTheSame) {
-    const Registry r = everything();
+    const Registry& r = everything();
     const auto items = r.ofFamily("items");
     ASSERT_EQ(items.size(), 6u * 121 * 3);
     std::map<std::string, std::string> seen;
@@ -58,7 +51,7 @@ TEST(ItemPictures, NoTwoItemsLookTheSame) {
 TEST(ItemPictures, NoItemIsCutByTheEdgeOfItsSquare) {
     // A blade's tip or a brim may touch the edge with its ink; a cut shape leaves a long run of solid edge.
     constexpr int touch = 16;
-    const Registry r = everything();
+    const Registry& r = everything();
     for (const Subject* s : r.ofFamily("items"))
         EXPECT_LE(solidEdgePixels(*s), touch) << s->file;
 }

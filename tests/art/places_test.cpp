@@ -1,32 +1,14 @@
-#include "families.h"
-#include "kit/render.h"
+#include "picture.h"
 
 #include "catalogue/dungeon_rows.h"
 #include "catalogue/map_layout.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 namespace isles::art {
 namespace {
-
-int alphaAt(const Surface& s, int x, int y) {
-    const unsigned char* row = cairo_image_surface_get_data(s.surface) + y * cairo_image_surface_get_stride(s.surface);
-    std::uint32_t pixel;
-    std::memcpy(&pixel, row + 4 * x, 4);
-    return static_cast<int>(pixel >> 24);
-}
-
-const Registry& everything() {
-    static const Registry r = [] {
-        Registry all;
-        addAllFamilies(all);
-        return all;
-    }();
-    return r;
-}
 
 Surface drawn(const std::string& file) {
     const Subject* s = everything().find(file);

@@ -1,5 +1,4 @@
-#include "families.h"
-#include "kit/render.h"
+#include "picture.h"
 #include "ui/layout.h"
 
 #include <gtest/gtest.h>
@@ -12,21 +11,8 @@
 namespace isles::art {
 namespace {
 
-int alphaAt(const Surface& s, int x, int y) {
-    const unsigned char* row = cairo_image_surface_get_data(s.surface) + y * cairo_image_surface_get_stride(s.surface);
-    std::uint32_t pixel;
-    std::memcpy(&pixel, row + 4 * x, 4);
-    return static_cast<int>(pixel >> 24);
-}
-
-Registry everything() {
-    Registry r;
-    addAllFamilies(r);
-    return r;
-}
-
 TEST(Render, DoubleSizeIsExactlyTwiceTheDrawnSize) {
-    const Registry r = everything();
+    const Registry& r = everything();
     const Subject& frame = *r.find("frame.png");
     for (int scale : {1, 2}) {
         Surface s = render(frame, scale);
@@ -37,7 +23,7 @@ TEST(Render, DoubleSizeIsExactlyTwiceTheDrawnSize) {
 }
 
 TEST(Render, EveryPictureIsTheSameEachTime) {
-    Registry r = everything();
+    const Registry& r = everything();
     for (const Subject& s : r.all()) {
         Surface a = render(s, 1), b = render(s, 1);
         const auto bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(a.surface)) * s.size.height;
@@ -48,7 +34,7 @@ TEST(Render, EveryPictureIsTheSameEachTime) {
 }
 
 TEST(Render, FrameIsClearOverTheStageAndOpaqueAroundIt) {
-    const Registry r = everything();
+    const Registry& r = everything();
     const Subject& frame = *r.find("frame.png");
     for (int scale : {1, 2}) {
         Surface s = render(frame, scale);
@@ -88,7 +74,7 @@ TEST(Render, OverlaysLeaveClearWhatMustShowThrough) {
         {"battleUIBG.png", 2, 2, 102, 16},
         {"dangerSign.png", 110, 95, 370, 225},
     };
-    const Registry r = everything();
+    const Registry& r = everything();
     for (const Window& w : windows)
         for (int scale : {1, 2}) {
             Surface s = render(*r.find(w.file), scale);

@@ -91,17 +91,73 @@ public:
     int defeats = 0;
 };
 
-/// A run with its HUD and the effect layers, on the virtual clock with a fixed seed.
-struct BattleFixture : testing::Test {
-    BattleFixture() {
+/// A run with its HUD and the effect layers, on the virtual clock with a fixed seed, whose random source and
+/// enemies a fixture chooses.
+template <class RandomSource, class Enemies>
+struct BattleRig : testing::Test {
+    BattleRig() {
         world.build(run);
         battle.initBattleGraphics();
         battle.spawnUI(run);
     }
 
+    void send(TouchPhase phase, Point at, int id = 1, bool guarding = false) {
+        engine.touch({phase, id, at, guarding});
+    }
+    void tap(Point at = {20, 20}, int id = 9) {
+        send(TouchPhase::began, at, id);
+        send(TouchPhase::ended, at, id);
+    }
+    /// One finger from `from` to `to` in `steps` moves, 10 ms apart, then lifted.
+    void swipe(Point from, Point to, int steps = 4, int id = 1) {
+        send(TouchPhase::began, from, id);
+        for (int step = 1; step <= steps; ++step) {
+            engine.advance(10ms);
+            send(TouchPhase::moved, from + (to - from) * (static_cast<double>(step) / steps), id);
+        }
+        send(TouchPhase::ended, to, id);
+    }
+    int timesPlayed(const std::string& sound) const {
+        return static_cast<int>(std::ranges::count(audio.played(), sound));
+    }
+
+    EvenMeasurer measurer;
+    Engine engine{measurer};
+    Scope game{engine};
+    Scope run{&game};
+    RecordingAudio audio;
+    SoundBank sounds{audio};
+    Music music{game, audio};
+    RandomSource random{20261230};
+    RecordingConsole console;
+    Page page = Page::free;
+    MemoryFiles files;
+    SaveStore store{files, console};
+    /// A new player's: 6 potions, 6 stamina potions and 5 bombs.
+    Profile profile{store};
+    /// At level 0, with the base stats.
+    Hero hero{0};
+    FakeWorld world;
+    FakeAllies allies;
+    FakeTown town;
+    Enemies enemies;
+    FakeEnd end;
+    Battle battle{game, {random, console, sounds, music, page, profile, hero, world, allies, town, enemies, end}};
+    FightState& state = battle.state;
+};
+
+/// The battle with enemies that stand still and only note what the encounter hands over.
+struct BattleFixture : BattleRig<SeededRandom, FakeEnemies> {
     Encounter& setUp(DungeonCode dungeon = {1, Tier::a}) {
         world.dungeon = dungeon;
         battle.main(run);
+        return *battle.encounter;
+    }
+    /// Sets up encounters of the dungeon until one holds two enemies, for at most twenty tries.
+    Encounter& setUpTwo(DungeonCode dungeon) {
+        world.dungeon = dungeon;
+        for (int tries = 0; tries < 20 && !(battle.encounter && battle.encounter->enemyCount == 2); ++tries)
+            battle.main(run);
         return *battle.encounter;
     }
     /// Set up, wait for the Fight button and release it.
@@ -117,55 +173,6 @@ struct BattleFixture : testing::Test {
         enemy.enemyState = EnemyState::front;
         return enemy.enemyPhysics.bounds().centre();
     }
-
-    void send(TouchPhase phase, Point at, int id = 1, bool guarding = false) {
-        engine.touch({phase, id, at, guarding});
-    }
-    void tap(Point at, int id = 9) {
-        send(TouchPhase::began, at, id);
-        send(TouchPhase::ended, at, id);
-    }
-    /// One finger from `from` to `to` in `steps` moves, 10 ms apart, then lifted.
-    void swipe(Point from, Point to, int steps = 4, int id = 1) {
-        send(TouchPhase::began, from, id);
-        for (int step = 1; step <= steps; ++step) {
-            engine.advance(10ms);
-            send(TouchPhase::moved, from + (to - from) * (static_cast<double>(step) / steps), id);
-        }
-        send(TouchPhase::ended, to, id);
-    }
-    std::vector<std::string> played() const {
-        std::vector<std::string> heard;
-        for (const std::string& call : audio.calls)
-            if (call.starts_with("play "))
-                heard.push_back(call.substr(5));
-        return heard;
-    }
-    int timesPlayed(const std::string& sound) const { return static_cast<int>(std::ranges::count(played(), sound)); }
-
-    EvenMeasurer measurer;
-    Engine engine{measurer};
-    Scope game{engine};
-    Scope run{&game};
-    RecordingAudio audio;
-    SoundBank sounds{audio};
-    Music music{game, audio};
-    SeededRandom random{20261230};
-    RecordingConsole console;
-    Page page = Page::free;
-    MemoryFiles files;
-    SaveStore store{files, console};
-    /// A new player's: 6 potions, 6 stamina potions and 5 bombs.
-    Profile profile{store};
-    /// At level 0, with the base stats.
-    Hero hero{0};
-    FakeWorld world;
-    FakeAllies allies;
-    FakeTown town;
-    FakeEnemies enemies;
-    FakeEnd end;
-    Battle battle{game, {random, console, sounds, music, page, profile, hero, world, allies, town, enemies, end}};
-    FightState& state = battle.state;
 };
 
 } // namespace isles

@@ -102,10 +102,7 @@ TEST_F(BattleHudTest, AStaminaPotionHidesTheLowStaminaSign) {
 }
 
 TEST_F(BattleHudTest, ABombGoesOffAfter1900MillisecondsOnEveryLivingEnemy) {
-    world.dungeon = {20, Tier::a};
-    for (int tries = 0; tries < 20 && !(battle.encounter && battle.encounter->enemyCount == 2); ++tries)
-        battle.main(run);
-    Encounter& encounter = *battle.encounter;
+    Encounter& encounter = setUpTwo({20, Tier::a});
     ASSERT_EQ(encounter.enemyCount, 2);
     engine.advance(1200ms);
     tap(stageCentre);

@@ -62,10 +62,7 @@ TEST_F(EncounterSetUp, TheFeetStayPutWhateverFrameShows) {
 }
 
 TEST_F(EncounterSetUp, TwoEnemiesOfAnOrdinaryStepStandApart) {
-    world.dungeon = {5, Tier::b};
-    for (int tries = 0; tries < 20 && !(battle.encounter && battle.encounter->enemyCount == 2); ++tries)
-        battle.main(run);
-    Encounter& encounter = *battle.encounter;
+    Encounter& encounter = setUpTwo({5, Tier::b});
     ASSERT_EQ(encounter.enemyCount, 2);
     EXPECT_EQ(encounter.slot(1).feet(), (Point{140, 280}));
     EXPECT_EQ(encounter.slot(2).feet(), (Point{340, 280}));

@@ -44,13 +44,7 @@ struct ShownMarker {
 };
 
 /// A run with the real enemies, their behaviour driven step by step.
-struct EnemyFixture : testing::Test {
-    EnemyFixture() {
-        world.build(run);
-        battle.initBattleGraphics();
-        battle.spawnUI(run);
-    }
-
+struct EnemyFixture : BattleRig<SteeredRandom, EnemyBehaviour> {
     /// An encounter of `count` enemies of the given keys, set up but not started; the fight's page is on.
     Encounter& encounterOf(std::initializer_list<EnemyKey> keys) {
         world.dungeon = keys.size() == 1 ? DungeonCode{1, Tier::a} : DungeonCode{7, Tier::a};
@@ -142,20 +136,6 @@ struct EnemyFixture : testing::Test {
         }
     }
 
-    void send(TouchPhase phase, Point at, int id = 1) { engine.touch({phase, id, at}); }
-    void tap(Point at = {20, 20}, int id = 9) {
-        send(TouchPhase::began, at, id);
-        send(TouchPhase::ended, at, id);
-    }
-    /// One finger from `from` to `to` in `steps` moves, 10 ms apart, then lifted.
-    void swipe(Point from, Point to, int steps = 4, int id = 1) {
-        send(TouchPhase::began, from, id);
-        for (int step = 1; step <= steps; ++step) {
-            engine.advance(10ms);
-            send(TouchPhase::moved, from + (to - from) * (static_cast<double>(step) / steps), id);
-        }
-        send(TouchPhase::ended, to, id);
-    }
     void taps(int count) {
         for (int each = 0; each < count; ++each)
             tap();
@@ -166,38 +146,8 @@ struct EnemyFixture : testing::Test {
         send(TouchPhase::began, hand - Point{10, 0}, 1);
         send(TouchPhase::began, hand + Point{10, 0}, 2);
     }
-    std::vector<std::string> played() const {
-        std::vector<std::string> heard;
-        for (const std::string& call : audio.calls)
-            if (call.starts_with("play "))
-                heard.push_back(call.substr(5));
-        return heard;
-    }
-    int timesPlayed(const std::string& sound) const { return static_cast<int>(std::ranges::count(played(), sound)); }
     /// How many behaviour steps have begun since the draws were last cleared: each draws its pace once.
     int stepsTaken() const { return static_cast<int>(std::ranges::count(random.asked, std::pair{50, 150})); }
-
-    EvenMeasurer measurer;
-    Engine engine{measurer};
-    Scope game{engine};
-    Scope run{&game};
-    RecordingAudio audio;
-    SoundBank sounds{audio};
-    Music music{game, audio};
-    SteeredRandom random{20261230};
-    RecordingConsole console;
-    Page page = Page::free;
-    MemoryFiles files;
-    SaveStore store{files, console};
-    Profile profile{store};
-    Hero hero{0};
-    FakeWorld world;
-    FakeAllies allies;
-    FakeTown town;
-    EnemyBehaviour enemies;
-    FakeEnd end;
-    Battle battle{game, {random, console, sounds, music, page, profile, hero, world, allies, town, enemies, end}};
-    FightState& state = battle.state;
 };
 
 /// Enemy types by their catalogue number, at level 1.

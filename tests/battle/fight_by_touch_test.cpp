@@ -22,10 +22,7 @@ TEST_F(FightByTouch, SwipesAloneWearAnEnemyDownToItsDeath) {
 }
 
 TEST_F(FightByTouch, EveryAttackHurtsWithTheFirstSlotsDamageEvenOnceItHasDied) {
-    world.dungeon = {20, Tier::a};
-    for (int tries = 0; tries < 20 && !(battle.encounter && battle.encounter->enemyCount == 2); ++tries)
-        battle.main(run);
-    Encounter& encounter = *battle.encounter;
+    Encounter& encounter = setUpTwo({20, Tier::a});
     ASSERT_EQ(encounter.enemyCount, 2);
     engine.advance(1200ms);
     tap(stageCentre);

@@ -3,6 +3,7 @@
 #include "battle/battle.h"
 #include "battle/encounter.h"
 #include "battle/fight_ending.h"
+#include "battle/striking_enemies.h"
 #include "catalogue/allies.h"
 #include "engine/engine_fixture.h"
 #include "support/memory_files.h"
@@ -94,28 +95,6 @@ struct OfferingTown final : Town {
     Callback whenClosed;
 };
 
-/// Enemies that step to the front at once and, when told to, hit the hero at a fixed place every half second.
-struct StrikingEnemies final : EnemyDriver {
-    void idleAni(Encounter& /*encounter*/, int /*slot*/) override {}
-    void moveEnemy(Encounter& encounter, int slot) override {
-        encounter.slot(slot).enemyState = EnemyState::front;
-        encounter.slot(slot).enemyMoveTimer = encounter.life().after(500ms, [this, &encounter, slot] {
-            if (attacking)
-                encounter.decideHit(attackPoint, 25, AttackKind::plain);
-            moveEnemy(encounter, slot);
-        });
-    }
-    void hitAni(Encounter& /*encounter*/, int /*slot*/) override {}
-    void dieAni(Encounter& /*encounter*/, int slot) override { dead.push_back(slot); }
-    void enemyEscape(Encounter& /*encounter*/, int /*slot*/) override {}
-    void spawnPower(Encounter& /*encounter*/) override {}
-    void spawnWeb(Encounter& /*encounter*/) override {}
-
-    bool attacking = false;
-    Point attackPoint{240, 120};
-    std::vector<int> dead;
-};
-
 /// A game with one dungeon run, its HUD, and fakes for the world, the allies and the town.
 struct FightFixture : testing::Test {
     FightFixture() {
@@ -149,13 +128,7 @@ struct FightFixture : testing::Test {
     }
 
     /// Every text on the stage that is visible.
-    std::vector<std::string> texts() const {
-        std::vector<std::string> shown;
-        for (const DrawItem& item : engine.stage.drawList())
-            if (item.object->kind == ObjectKind::text && item.alpha > 0)
-                shown.push_back(item.object->content);
-        return shown;
-    }
+    std::vector<std::string> texts() const { return visibleTexts(engine); }
     bool shows(const std::string& text) const { return std::ranges::count(texts(), text) > 0; }
     /// The alpha of each visible image of this file, as it is drawn.
     std::vector<double> imageAlphas(const std::string& file) const {

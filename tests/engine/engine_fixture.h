@@ -4,6 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
+#include <vector>
+
 namespace isles {
 
 /// Letters half as wide as they are high.
@@ -14,6 +17,15 @@ public:
         return {static_cast<double>(line.size()) * fontSize / 2, fontSize};
     }
 };
+
+/// Every text that shows on the stage, back to front.
+inline std::vector<std::string> visibleTexts(const Engine& engine) {
+    std::vector<std::string> shown;
+    for (const DrawItem& item : engine.stage.drawList())
+        if (item.object->kind == ObjectKind::text && item.alpha > 0)
+            shown.push_back(item.object->content);
+    return shown;
+}
 
 struct EngineFixture : testing::Test {
     Node square(Node parent) { return parent.addRect({20, 20}, {100, 100}); }

@@ -1,12 +1,9 @@
-#include "game/game.h"
-
-#include "engine/engine_fixture.h"
-#include "support/memory_files.h"
-#include "ui/recording_audio.h"
+#include "whole_game.h"
 
 #include <gmock/gmock.h>
 
-#include <memory>
+#include <cmath>
+#include <optional>
 
 namespace isles {
 namespace {
@@ -17,12 +14,6 @@ public:
     int between(int low, int /*high*/) override { return low; }
 };
 
-class NoBrowser final : public Browser {
-public:
-    void open(const std::string& /*address*/) override {}
-};
-
-constexpr Point title{240, 160};
 constexpr Point anywhere{300, 200};
 constexpr Point alliesStatIcon{100, 40};
 constexpr Point summonIcon{170, 40};
@@ -32,39 +23,25 @@ constexpr Point backIcon{35, 280};
 constexpr Point summonOK{40, 270};
 constexpr Point summonAgain{190, 270};
 constexpr Point allyTwoCell{40, 132};
+constexpr std::string_view finger = "images/finger.png";
+constexpr std::string_view assignPicture = "images/useCardIcon.png";
 
 /// The whole game over a folder in memory, worked by touches, from the ally tutorial to a summoned party that a
 /// restart finds again.
-struct AlliesRoad : testing::Test {
-    void start() {
-        game.reset();
-        engine = std::make_unique<Engine>(measurer);
-        game = std::make_unique<Game>(*engine, platform);
-        tap(title);
-        wait(600ms);
-    }
-    void tap(Point at) {
-        engine->touch({TouchPhase::began, 1, at});
-        engine->touch({TouchPhase::ended, 1, at});
-    }
-    void wait(Duration time) { engine->advance(time); }
+struct AlliesRoad : testing::Test, WholeGame<LowestRandom> {
     void talkThrough(int lines) {
         for (int line = 0; line < lines; ++line)
             tap(anywhere);
         wait(500ms);
     }
     const AllyCollection& allies() const { return game->progress().allies; }
-
-    EvenMeasurer measurer;
-    MemoryFiles files;
-    RecordingConsole console;
-    LowestRandom random;
-    RecordingAudio audio;
-    NoStore store;
-    NoBrowser browser;
-    Platform platform{files, console, random, audio, store, browser};
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<Game> game;
+    /// The centre of the shown picture, if it is shown.
+    std::optional<Point> shownAt(std::string_view file) const {
+        for (const DrawItem& item : engine->stage.drawList())
+            if (item.object->kind == ObjectKind::image && item.object->content == file && item.alpha > 0)
+                return item.bounds().centre();
+        return std::nullopt;
+    }
 };
 
 TEST_F(AlliesRoad, TheLastTutorialsTwoSummonsAndAPartyThatARestartKeeps) {
@@ -74,13 +51,22 @@ TEST_F(AlliesRoad, TheLastTutorialsTwoSummonsAndAPartyThatARestartKeeps) {
     EXPECT_EQ(game->page(), Page::tutorial);
     talkThrough(3);
     EXPECT_EQ(game->page(), Page::tutorial2);
+    EXPECT_TRUE(shownAt(finger)) << "the second tutorial ends pointing at Allies Stat";
 
     tap(alliesStatIcon);
     wait(200ms);
     EXPECT_EQ(game->page(), Page::petsMenu);
     EXPECT_EQ(files.text("tutorial.data"), "2");
+    EXPECT_TRUE(shownAt(finger));
+    // The assign icon bobs 5 points up and down, 200 ms each way.
+    const std::optional<Point> resting = shownAt(assignPicture);
+    wait(200ms);
+    ASSERT_TRUE(resting && shownAt(assignPicture));
+    EXPECT_NE(shownAt(assignPicture)->y, resting->y);
+    EXPECT_NEAR(std::abs(shownAt(assignPicture)->y - resting->y), 5, 1e-9);
     tap(assignIcon);
     EXPECT_EQ(files.text("tutorial.data"), "3");
+    EXPECT_FALSE(shownAt(finger)) << "the last tutorial hides the pointer";
     EXPECT_EQ(game->page(), Page::tutorial);
     EXPECT_EQ(allies().petsMap(1), 4);
     wait(200ms);

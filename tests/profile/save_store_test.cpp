@@ -13,6 +13,15 @@ using testing::IsEmpty;
 using testing::Optional;
 
 struct SaveStoreTest : testing::Test {
+    /// Saves money 150 and potions 7 as one group, failing once the log and the first key are written.
+    bool saveGroupThatFailsPartWay(SaveStore& store) {
+        SaveBatch change;
+        change.set("money.data", 150);
+        change.set("potion.data", 7);
+        files.failFrom(4 + 3 + 1);
+        return store.save(change);
+    }
+
     MemoryFiles files;
     RecordingConsole console;
 };
@@ -111,12 +120,7 @@ TEST_F(SaveStoreTest, AGroupThatFailsPartWayIsFinishedAtTheNextStart) {
     files.put("money.data", "200");
     files.put("potion.data", "6");
     SaveStore store(files, console);
-    SaveBatch change;
-    change.set("money.data", 150);
-    change.set("potion.data", 7);
-    // The log and the first key are written; the second key is not.
-    files.failFrom(4 + 3 + 1);
-    EXPECT_FALSE(store.save(change));
+    EXPECT_FALSE(saveGroupThatFailsPartWay(store));
     EXPECT_THAT(console.lines, ElementsAre(HasSubstr("money.data and 1 more")));
     EXPECT_EQ(store.loadValue("potion.data"), "7") << "the store reads its unfinished change";
 
@@ -131,11 +135,7 @@ TEST_F(SaveStoreTest, ALaterChangeJoinsAnUnfinishedGroup) {
     files.put("money.data", "200");
     files.put("potion.data", "6");
     SaveStore store(files, console);
-    SaveBatch change;
-    change.set("money.data", 150);
-    change.set("potion.data", 7);
-    files.failFrom(4 + 3 + 1);
-    store.save(change);
+    saveGroupThatFailsPartWay(store);
 
     // Had the old log stayed, the next start would put 150 back.
     MemoryFiles later = files.healed();

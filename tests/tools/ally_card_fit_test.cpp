@@ -1,26 +1,15 @@
 #include "allies/ally_card.h"
 #include "catalogue/allies.h"
-#include "desktop/font_set.h"
+#include "game_fonts.h"
 
 #include <gmock/gmock.h>
 
 namespace isles {
 namespace {
 
-class QuietConsole final : public Console {
-public:
-    void print(std::string_view /*line*/) override {}
-};
-
 /// The card's texts, measured in the game's own fonts against the plates that the card's picture gives them.
-struct AllyCardFits : testing::Test {
+struct AllyCardFits : testing::Test, GameFonts {
     Size size(std::string_view text, double fontSize) { return measurer.textSize(text, Font::corbenRegular, fontSize); }
-
-    QuietConsole console;
-    MissingAssets missing{console};
-    AssetFiles assets{SIXISLES_ASSET_FOLDER, missing};
-    FontSet fonts{assets};
-    FontMeasurer measurer{assets, fonts};
 };
 
 constexpr double levelPlateRoom = 32;

@@ -1,43 +1,15 @@
-#include "playtest/playtest.h"
-
-#include "disk/temporary_folder.h"
-
-#include <gmock/gmock.h>
-
-#include <fstream>
-#include <optional>
+#include "playtest_fixture.h"
 
 namespace isles {
 namespace {
 
-class QuietConsole final : public Console {
-public:
-    void print(std::string_view /*line*/) override {}
-};
-
 /// A returning player's dungeon run through the windowless driver, from the town's Quest icon.
-struct DungeonRunByTouch : testing::Test {
+struct DungeonRunByTouch : PlaytestFixture {
     DungeonRunByTouch() {
-        for (const auto& [key, text] : {std::pair{"oldPlayer.data", "2"}, {"tutorial.data", "3"}})
-            std::ofstream(saves.path() / key) << text;
-        PlaytestOptions options;
-        options.host.saves = saves.path();
-        game.emplace(options, SIXISLES_ASSET_FOLDER, console);
+        put("oldPlayer.data", "2");
+        put("tutorial.data", "3");
+        start();
     }
-    void play(std::initializer_list<std::string_view> commands) {
-        for (const std::string_view command : commands)
-            ASSERT_EQ(game->run(command), Json::object()) << command;
-    }
-    std::size_t count(std::string_view what) {
-        const Json shown = game->run("scene");
-        return static_cast<std::size_t>(std::ranges::count_if(shown["objects"], [&](const Json& object) {
-            return object.value("file", "") == what || object.value("text", "") == what;
-        }));
-    }
-
-    TemporaryFolder saves;
-    QuietConsole console;
-    std::optional<Playtest> game;
 };
 
 TEST_F(DungeonRunByTouch, SetsOutFromTheMapWalksAStepAndRetreatsToANewTown) {

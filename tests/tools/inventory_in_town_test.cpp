@@ -1,22 +1,10 @@
-#include "playtest/playtest.h"
-
-#include "disk/temporary_folder.h"
-
-#include <gmock/gmock.h>
-
-#include <fstream>
-#include <optional>
+#include "playtest_fixture.h"
 
 namespace isles {
 namespace {
 
-class QuietConsole final : public Console {
-public:
-    void print(std::string_view /*line*/) override {}
-};
-
 /// A returning player in the real game, who opens the inventory from the town's Player Stat icon.
-struct InventoryInTown : testing::Test {
+struct InventoryInTown : PlaytestFixture {
     InventoryInTown() {
         put("oldPlayer.data", "1");
         put("tutorial.data", "3");
@@ -25,18 +13,12 @@ struct InventoryInTown : testing::Test {
         putItem("2", "Helm1", "HPR +.02", "Common", "1", "helm");
     }
 
+    /// Starts the game and goes into the town.
     void start() {
-        game.reset();
-        PlaytestOptions options;
-        options.host.saves = saves.path();
-        game.emplace(options, SIXISLES_ASSET_FOLDER, console);
+        PlaytestFixture::start();
         play({"wait 500", "tap 240 160", "wait 3000"});
     }
-    void play(std::initializer_list<std::string_view> commands) {
-        for (const std::string_view command : commands)
-            ASSERT_EQ(game->run(command), Json::object()) << command;
-    }
-    void put(const std::string& key, std::string_view text) { std::ofstream(saves.path() / key) << text; }
+    bool shows(std::string_view file) { return count(file) > 0; }
     void putItem(const std::string& slot, const std::string& picture, const std::string& quality,
                  const std::string& rank, const std::string& attributes, const std::string& kind = "sword") {
         put("itemSlots" + slot + ".data", picture);
@@ -47,10 +29,6 @@ struct InventoryInTown : testing::Test {
         put("itemAttributes" + slot + ".data", attributes);
         put("itemLevels" + slot + ".data", "0");
     }
-
-    TemporaryFolder saves;
-    QuietConsole console;
-    std::optional<Playtest> game;
 };
 
 TEST_F(InventoryInTown, ItemsSwappedOnThePageGiveTheStatsThatTheNextStartFinds) {
@@ -81,6 +59,29 @@ TEST_F(InventoryInTown, TheTravelBarOpensItBetweenFightsAndItClosesBackToTheRun)
     EXPECT_EQ(state["playerStat"]["dmg"], 33);
     EXPECT_EQ(state["currentDungeon"], "1a");
     EXPECT_EQ(game->run("scene")["page"], "free");
+}
+
+TEST_F(InventoryInTown, AnItemThrownAwayInTownPaysNothingAndIsGoneAfterARestart) {
+    start();
+    const Json money = game->run("state")["money"];
+    play({"tap 30 40", "wait 300"});
+    ASSERT_TRUE(shows("images/itemSword1.png"));
+    for (const int answer : {1, 2}) {
+        play({"down 1 101 211", "move 1 440 160", "up 1 440 160"});
+        const Json question = game->run("scene")["alert"];
+        ASSERT_TRUE(question.is_object());
+        EXPECT_EQ(question["title"], "Trash this item");
+        play({"answer " + std::to_string(answer)});
+        EXPECT_EQ(saved("itemSlots1.data"), answer == 1 ? "Sword1" : "empty") << "No keeps it, Yes throws it away";
+    }
+    EXPECT_EQ(game->run("state")["money"], money);
+    play({"tap 30 290", "wait 300"});
+
+    start();
+    EXPECT_EQ(game->run("state")["money"], money);
+    play({"tap 30 40", "wait 300"});
+    EXPECT_FALSE(shows("images/itemSword1.png")) << "the thrown sword is not drawn in the bag";
+    EXPECT_TRUE(shows("images/itemHelm1.png"));
 }
 
 } // namespace

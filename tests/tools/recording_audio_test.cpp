@@ -1,6 +1,7 @@
 #include "playtest/recording_audio.h"
 
 #include "disk/temporary_folder.h"
+#include "support/quiet_console.h"
 
 #include <gmock/gmock.h>
 
@@ -10,11 +11,6 @@ namespace isles {
 namespace {
 
 using testing::ElementsAre;
-
-class QuietConsole final : public Console {
-public:
-    void print(std::string_view /*line*/) override {}
-};
 
 TEST(RecordingAudio, TellsWhatPlayedSinceItWasLastAskedAndWhatWasMissing) {
     const TemporaryFolder folder;

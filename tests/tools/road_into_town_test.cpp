@@ -1,53 +1,15 @@
-#include "playtest/playtest.h"
-
-#include "disk/temporary_folder.h"
-
-#include <gmock/gmock.h>
-
-#include <fstream>
-#include <optional>
+#include "playtest_fixture.h"
 
 namespace isles {
 namespace {
 
-class QuietConsole final : public Console {
-public:
-    void print(std::string_view /*line*/) override {}
-};
-
 /// A whole game worked by touches alone, as a player would, through the windowless driver.
-struct RoadIntoTown : testing::Test {
-    void start() {
-        game.reset();
-        PlaytestOptions options;
-        options.host.saves = saves.path();
-        game.emplace(options, SIXISLES_ASSET_FOLDER, console);
-    }
-    void play(std::initializer_list<std::string_view> commands) {
-        for (const std::string_view command : commands)
-            ASSERT_EQ(game->run(command), Json::object()) << command;
-    }
-    Json scene() { return game->run("scene"); }
-    std::size_t count(const Json& shown, std::string_view what) {
-        return static_cast<std::size_t>(std::ranges::count_if(shown["objects"], [&](const Json& object) {
-            return object.value("file", "") == what || object.value("text", "") == what;
-        }));
-    }
-    std::string saved(const std::string& key) {
-        std::ifstream file(saves.path() / key);
-        return {std::istreambuf_iterator<char>(file), {}};
-    }
-    void put(const std::string& key, std::string_view text) { std::ofstream(saves.path() / key) << text; }
-
+struct RoadIntoTown : PlaytestFixture {
     /// The title, the five lines, the heroine, her name, and the farewell.
     void playTheIntro() {
         play({"tap 240 160", "wait 18300", "tap 120 160", "wait 2600", "tap 400 280", "wait 12600", "type Ann",
               "tap 400 280", "wait 4000"});
     }
-
-    TemporaryFolder saves;
-    QuietConsole console;
-    std::optional<Playtest> game;
 };
 
 TEST_F(RoadIntoTown, ANewGameGoesThroughTheIntroAndTheFirstTutorialToTheMap) {

@@ -1,5 +1,5 @@
 #include "catalogue/dungeon_rows.h"
-#include "desktop/font_set.h"
+#include "game_fonts.h"
 #include "world/dialogue_lines.h"
 #include "world/intro_lines.h"
 #include "world/world_map.h"
@@ -9,22 +9,11 @@
 namespace isles {
 namespace {
 
-class QuietConsole final : public Console {
-public:
-    void print(std::string_view /*line*/) override {}
-};
-
 /// Every line the world writes, measured in the game's own fonts against the room its box gives it.
-struct WorldTextsFit : testing::Test {
+struct WorldTextsFit : testing::Test, GameFonts {
     double width(std::string_view line, double size, Font font = Font::corbenRegular) {
         return measurer.lineSize(line, font, size).width;
     }
-
-    QuietConsole console;
-    MissingAssets missing{console};
-    AssetFiles assets{SIXISLES_ASSET_FOLDER, missing};
-    FontSet fonts{assets};
-    FontMeasurer measurer{assets, fonts};
 };
 
 /// The shopkeeper's box starts 20 points in; the guide's line 15 points in, inside her frame.

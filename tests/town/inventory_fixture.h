@@ -81,13 +81,7 @@ struct InventoryScene {
         send(TouchPhase::moved, to);
     }
 
-    std::vector<std::string> played() const {
-        std::vector<std::string> heard;
-        for (const std::string& call : audio.calls)
-            if (call.starts_with("play "))
-                heard.push_back(call.substr(5));
-        return heard;
-    }
+    std::vector<std::string> played() const { return audio.played(); }
     /// The colour the text is drawn in; black for one that is not drawn.
     Colour colourOf(Node text) const {
         for (const DrawItem& item : engine.stage.drawList())

@@ -10,7 +10,9 @@ constexpr Point chestCrystals{240, 155};
 constexpr Point bombGold{270, 130};
 constexpr Point bombCrystals{270, 160};
 constexpr Point staminaGold{182, 130};
+constexpr Point potionGold{94, 130};
 constexpr Point potionCrystals{94, 160};
+constexpr Point staminaCrystals{182, 160};
 
 using OffersTest = ShopFixture;
 
@@ -24,7 +26,10 @@ TEST_F(OffersTest, EachGoodIsPaidInEitherCurrencyAndRefusedWhenItIsShort) {
         const char* refusal;
     };
     const std::vector<Case> cases{
+        {"sorceress1", potionGold, Supply::money, 1500, Supply::potion, "You do not have enough gold coins."},
         {"sorceress1", staminaGold, Supply::money, 500, Supply::staminaPotion, "You do not have enough gold coins."},
+        {"sorceress1", staminaCrystals, Supply::diamondCount, 2, Supply::staminaPotion,
+         "You do not have enough crystals."},
         {"sorceress1", bombGold, Supply::money, 5000, Supply::bomb, "You do not have enough gold coins."},
         {"sorceress1", bombCrystals, Supply::diamondCount, 12, Supply::bomb, "You do not have enough crystals."},
         {"sorceress1", potionCrystals, Supply::diamondCount, 5, Supply::potion, "You do not have enough crystals."},
@@ -90,6 +95,33 @@ TEST_F(OffersTest, AFullBagRefusesAChestBeforeAnyPrice) {
     EXPECT_EQ(progress.profile.diamondCount(), 55);
     EXPECT_EQ(premium.opened, 0);
     EXPECT_TRUE(chests.opened.empty());
+}
+
+TEST_F(OffersTest, AnItemSoldOnTheSellSlotMakesRoomInAFullBagForTheNextChest) {
+    fillBag();
+    progress.profile.set(Supply::money, 0);
+    visit("blacksmith1");
+    offers();
+    tap(chestCrystals);
+    ASSERT_EQ(toastText(), OffersPanel::fullBag);
+
+    const std::int64_t price = progress.items.itemValues(bag(7));
+    drag(bag(7), discardSlotCentre);
+    ASSERT_TRUE(engine.dialogs.alert());
+    EXPECT_EQ(engine.dialogs.alert()->title, "Sell this item");
+    engine.dialogs.answer(2);
+    EXPECT_FALSE(held(bag(7)));
+    EXPECT_EQ(progress.profile.money(), price);
+    EXPECT_EQ(face(), Face::normal) << "a sale is no purchase";
+
+    draws = ScriptedRandom({5, 1});
+    tap(chestCrystals);
+    EXPECT_EQ(progress.profile.diamondCount(), 45);
+    ASSERT_EQ(chests.opened.size(), 1U);
+    ASSERT_TRUE(held(bag(7)));
+    EXPECT_EQ(held(bag(7))->type, EquipmentKind::sword) << "the chest's item fills the freed slot";
+    EXPECT_EQ(scene_->inventoryPage->itemIcon(bag(7)).position(), slotCentre(bag(7)));
+    EXPECT_EQ(face(), Face::happy);
 }
 
 TEST_F(OffersTest, TheChestTierClimbsOnATwoAndFallsBackOnAOne) {

@@ -17,6 +17,15 @@ public:
     }
     void stopMusic() override { calls.push_back("stop"); }
 
+    /// The sounds played, in order.
+    std::vector<std::string> played() const {
+        std::vector<std::string> sounds;
+        for (const std::string& call : calls)
+            if (call.starts_with("play "))
+                sounds.push_back(call.substr(5));
+        return sounds;
+    }
+
     std::vector<std::string> loaded;
     std::vector<std::string> calls;
 };

@@ -69,6 +69,8 @@ TEST_F(LootTest, TakeStoresTheItemInTheFirstEmptySlotAndBringsOneArrow) {
     EXPECT_EQ(progress.items.item(ItemSlotKey::bag(2))->imageKey, "Sword5");
     EXPECT_FALSE(progress.items.item(ItemSlotKey::bag(3)));
     EXPECT_EQ(files.text("itemSlots2.data"), "Sword5");
+    // The roll tells its level, and the card's one answer the page it was given in.
+    EXPECT_THAT(console.lines, testing::ElementsAre("dungeonLevel 5", "currentPage free"));
     engine.advance(300ms);
     EXPECT_FALSE(run().lootCard);
     engine.advance(500ms);
@@ -137,6 +139,7 @@ TEST_F(LootTest, ABoughtChestIsInTheBagAsItsCardOpensAndItsCardBringsNoArrow) {
     random.planned = {7, 1, 0, 6};
     travel.openBoughtChest(shop, 12, LootMode::draw, {});
     ASSERT_TRUE(travel.boughtCard);
+    EXPECT_THAT(console.lines, testing::ElementsAre("dungeonLevel 12"));
     EXPECT_EQ(progress.items.item(ItemSlotKey::bag(1))->imageKey, "Sword12");
     EXPECT_EQ(timesPlayed(SoundBank::itempickupSound), 1);
     EXPECT_FALSE(travel.boughtCard->leaveButton);

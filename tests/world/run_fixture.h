@@ -1,9 +1,9 @@
 #pragma once
 
-#include "battle/battle.h"
-#include "battle/battle_hud.h"
+#include "battle/battle_fixture.h"
 #include "battle/encounter.h"
 #include "battle/fight_ending.h"
+#include "battle/striking_enemies.h"
 #include "engine/engine_fixture.h"
 #include "support/memory_files.h"
 #include "ui/pressable_button.h"
@@ -29,38 +29,6 @@ struct PlannedRandom final : Random {
 
     SeededRandom seeded{20261230};
     std::deque<int> planned;
-};
-
-/// A party of nobody.
-struct NoAllies final : Allies {
-    void bringIconsToFront() override {}
-    void updatePetsCooldown() override {}
-    std::optional<PartyMember> partyMember(int /*slot*/) const override { return std::nullopt; }
-    void addPetExp(int /*slot*/, std::int64_t /*gain*/, std::function<void(const ExpStep&)> /*shown*/) override {}
-};
-
-struct NoOffers final : Town {
-    void askForIAP(Callback closed) override { closed(); }
-};
-
-/// Enemies that step to the front at once and, while told to, hit the hero hard every half second.
-struct SteppingEnemies final : EnemyDriver {
-    void idleAni(Encounter& /*encounter*/, int /*slot*/) override {}
-    void moveEnemy(Encounter& encounter, int slot) override {
-        encounter.slot(slot).enemyState = EnemyState::front;
-        encounter.slot(slot).enemyMoveTimer = encounter.life().after(500ms, [this, &encounter, slot] {
-            if (attacking)
-                encounter.decideHit({240, 120}, 25, AttackKind::plain);
-            moveEnemy(encounter, slot);
-        });
-    }
-    void hitAni(Encounter& /*encounter*/, int /*slot*/) override {}
-    void dieAni(Encounter& /*encounter*/, int /*slot*/) override {}
-    void enemyEscape(Encounter& /*encounter*/, int /*slot*/) override {}
-    void spawnPower(Encounter& /*encounter*/) override {}
-    void spawnWeb(Encounter& /*encounter*/) override {}
-
-    bool attacking = false;
 };
 
 /// The inventory page as far as a run knows it: a panel over the scene that swallows its touches, and a close box.
@@ -201,13 +169,7 @@ struct RunGame {
         engine.advance(300ms + Run::townReturnAfter);
     }
 
-    std::vector<std::string> texts() const {
-        std::vector<std::string> shown;
-        for (const DrawItem& item : engine.stage.drawList())
-            if (item.object->kind == ObjectKind::text && item.alpha > 0)
-                shown.push_back(item.object->content);
-        return shown;
-    }
+    std::vector<std::string> texts() const { return visibleTexts(engine); }
     bool shows(const std::string& text) const { return std::ranges::count(texts(), text) > 0; }
     int imagesShown(const std::string& file) const {
         return static_cast<int>(std::ranges::count_if(engine.stage.drawList(), [&](const DrawItem& item) {
@@ -231,9 +193,9 @@ struct RunGame {
     Page currentPage = Page::free;
     MemoryFiles files;
     Progress progress{files, console};
-    NoAllies allies;
-    NoOffers offers;
-    SteppingEnemies enemies;
+    FakeAllies allies;
+    FakeTown offers;
+    StrikingEnemies enemies;
     FightEnding ending{game};
     LootModifiers modifiers;
     PlainNeighbours neighbours{game, currentPage};

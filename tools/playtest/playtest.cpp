@@ -99,6 +99,8 @@ Json Playtest::run(std::string_view line) {
         return touch(TouchPhase::moved, arguments);
     if (command == "up")
         return touch(TouchPhase::ended, arguments);
+    if (command == "cancel")
+        return touch(TouchPhase::cancelled, arguments);
     if (command == "tap") {
         const std::string withFinger = std::to_string(tapFinger) + " " + std::string(arguments);
         const Json down = touch(TouchPhase::began, withFinger);

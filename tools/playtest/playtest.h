@@ -30,6 +30,9 @@ public:
 
     Json run(std::string_view command);
 
+    /// What the player keeps, as the running game holds it.
+    const Progress& progress() const { return game->progress(); }
+
 private:
     class Browser;
 
