@@ -78,7 +78,12 @@ std::optional<Picture> AssetFiles::loadPicture(const std::string& name, bool wan
 }
 
 void AssetFiles::checkPicture(const std::string& name) {
-    if (!missing.isMissing(name) && !exists(name) && !exists(doubleName(name)))
+    // The pictures do not change while the game runs, so each is looked for on the disk once.
+    if (present.contains(name) || missing.isMissing(name))
+        return;
+    if (exists(name) || exists(doubleName(name)))
+        present.insert(name);
+    else
         missing.note(name);
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace isles {
 
@@ -47,6 +48,7 @@ private:
 
     std::filesystem::path folder;
     std::map<std::string, Size> sizes;
+    std::set<std::string> present;
 };
 
 } // namespace isles
