@@ -116,9 +116,8 @@ void writeContactSheet(const std::vector<const Subject*>& subjects, const std::f
     const int cell = 200, label = 18;
     // A large family grows wider rather than taller than a PNG may be.
     const int tallestRows = 32000 / (cell + label);
-    const int columns =
-        std::max(std::clamp(static_cast<int>(std::ceil(std::sqrt(subjects.size()))), 1, 8),
-                 static_cast<int>((subjects.size() + tallestRows - 1) / tallestRows));
+    const int columns = std::max(std::clamp(static_cast<int>(std::ceil(std::sqrt(subjects.size()))), 1, 8),
+                                 static_cast<int>((subjects.size() + tallestRows - 1) / tallestRows));
     const int rows = std::max(1, static_cast<int>((subjects.size() + columns - 1) / columns));
     Surface sheet(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, columns * cell, rows * (cell + label)));
     cairo_t* cr = cairo_create(sheet.surface);

@@ -89,7 +89,9 @@ private:
     static bool ringShows(const std::vector<std::uint8_t>& distance, std::ptrdiff_t centre, const Ray& ray) {
         const auto at = [&](std::ptrdiff_t step) { return int{distance[static_cast<std::size_t>(centre + step)]}; };
         const int scenery = std::min(at(ray.between), at(ray.outside));
-        const auto nearest = [&](const std::vector<std::ptrdiff_t>& line) { return at(std::ranges::min(line, {}, at)); };
+        const auto nearest = [&](const std::vector<std::ptrdiff_t>& line) {
+            return at(std::ranges::min(line, {}, at));
+        };
         return nearest(ray.outer) + contrast <= scenery && nearest(ray.inner) + contrast <= scenery;
     }
 
