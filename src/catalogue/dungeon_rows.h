@@ -28,7 +28,8 @@ inline constexpr int dungeonsPerIsland = 10;
 // Each isle's dungeons take the one that suits their place.
 inline constexpr int landscapeCount = 3;
 
-// Lengths grow from three steps on the first isle to twelve at the last dungeon's third tier, one step a tier.
+// Lengths grow from three steps on the first isle to eleven at the last dungeon's third tier, one step a tier;
+// the last isle keeps the fifth's, since its enemies strike hardest.
 inline constexpr std::array<DungeonRow, dungeonCount> dungeonRows{{
     // Isle 1, the harbour coast: fishing villages and a fortress that bandits and deserters have taken.
     {"The Lighthouse", {3, 4, 5}, 1, {112, 82}},
@@ -92,15 +93,15 @@ inline constexpr std::array<DungeonRow, dungeonCount> dungeonRows{{
 
     // Isle 6, the ash isle: a volcano's burnt country and the black castle at its end.
     {"Ash Fields", {8, 9, 10}, 1, {110, 85}},
-    {"Charred Forest", {9, 10, 11}, 1, {240, 80}},
-    {"Sulphur Springs", {9, 10, 11}, 1, {370, 88}},
-    {"Lava Tubes", {9, 10, 11}, 1, {270, 150}},
-    {"Obsidian Gate", {9, 10, 11}, 3, {145, 155}},
-    {"Ember Shrine", {9, 10, 11}, 1, {130, 222}},
-    {"Smoke Valley", {9, 10, 11}, 1, {260, 225}},
-    {"Demon Gate", {9, 10, 11}, 3, {175, 290}},
-    {"Black Castle", {9, 10, 11}, 3, {305, 290}},
-    {"Thorum Point", {10, 11, 12}, 1, {420, 278}},
+    {"Charred Forest", {8, 9, 10}, 1, {240, 80}},
+    {"Sulphur Springs", {8, 9, 10}, 1, {370, 88}},
+    {"Lava Tubes", {8, 9, 10}, 1, {270, 150}},
+    {"Obsidian Gate", {8, 9, 10}, 3, {145, 155}},
+    {"Ember Shrine", {8, 9, 10}, 1, {130, 222}},
+    {"Smoke Valley", {8, 9, 10}, 1, {260, 225}},
+    {"Demon Gate", {8, 9, 10}, 3, {175, 290}},
+    {"Black Castle", {8, 9, 10}, 3, {305, 290}},
+    {"Thorum Point", {9, 10, 11}, 1, {420, 278}},
 }};
 
 } // namespace isles

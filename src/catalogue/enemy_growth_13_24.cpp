@@ -23,7 +23,9 @@ constexpr std::array<EnemyGrowth, 12> growth{{
      28},
     {14, 46,
      given(GivenRow{1, {14, 1700, 70, 2650ms, 675ms, 600ms, 5, 35, 80}},
-           GivenRow{5, {16, 1820, 88, 2600ms, 670ms, 600ms, 5, 36, 96}}),
+           GivenRow{5, {16, 1820, 88, 2600ms, 670ms, 600ms, 5, 36, 96}},
+           // The spiders come in pairs and web the hero: they grow slowly through the forest's nests.
+           GivenRow{40, {33, 3900, 300, 2275ms, 595ms, 565ms, 4, 62, 406}}),
      [](int L) -> EnemyStats {
          return {36 + 2 * ((L - 46) / 2),
                  5350 + 150 * (L - 46),
@@ -83,7 +85,9 @@ constexpr std::array<EnemyGrowth, 12> growth{{
      }},
     {18, 45,
      given(GivenRow{1, {10, 1480, 127, 2680ms, 790ms, 600ms, 4, 42, 95}},
-           GivenRow{5, {11, 1570, 143, 2670ms, 785ms, 600ms, 4, 46, 120}}),
+           GivenRow{5, {11, 1570, 143, 2670ms, 785ms, 600ms, 4, 46, 120}},
+           // Her shots cross the whole stage: she stays mild until the last isles.
+           GivenRow{40, {36, 3600, 330, 2330ms, 675ms, 565ms, 4, 63, 424}}),
      [](int L) -> EnemyStats {
          return {40 + (L - 45),
                  5530 + 180 * (L - 45),

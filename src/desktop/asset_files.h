@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace isles {
 
-/// The "assets" folder beside the program, whatever the working folder is.
+/// The "assets" folder beside the program, or share/six-isles/assets beside its bin/ once installed, whatever the
+/// working folder is.
 std::filesystem::path assetFolderBesideProgram();
 
 /// A picture as it lies on the disk, in RGBA bytes.
@@ -46,6 +48,7 @@ private:
 
     std::filesystem::path folder;
     std::map<std::string, Size> sizes;
+    std::set<std::string> present;
 };
 
 } // namespace isles

@@ -12,6 +12,10 @@ constexpr std::array fontFiles{"fonts/AveriaSerifGWF-Regular.ttf", "fonts/League
 
 } // namespace
 
+const char* fontFile(Font font) {
+    return fontFiles.at(static_cast<std::size_t>(font));
+}
+
 FontSet::FontSet(const AssetFiles& assets) {
     if (TTF_WasInit() == 0 && TTF_Init() != 0)
         throw std::runtime_error("Cannot start the font renderer: " + sdlError());

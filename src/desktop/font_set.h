@@ -7,6 +7,9 @@
 
 namespace isles {
 
+/// The file of a typeface, under the assets' folder.
+const char* fontFile(Font font);
+
 /// The game's two typefaces, read from the assets' fonts folder.
 class FontSet {
 public:

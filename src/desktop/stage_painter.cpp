@@ -3,6 +3,8 @@
 #include "desktop/letters.h"
 #include "host/pixels.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -27,6 +29,19 @@ SDL_Color sdlColour(Colour colour, double alpha, bool premultiplied) {
 
 SDL_FPoint sdlPoint(Point point) {
     return {static_cast<float>(point.x), static_cast<float>(point.y)};
+}
+
+/// Whether the quad covers the texture's own pixels exactly, unturned and on whole pixels.
+bool onItsPixels(SDL_Texture* texture, const StagePainter::Quad& quad) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const auto whole = [](double value) { return std::abs(value - std::round(value)) < 0.01; };
+    const auto& [topLeft, topRight, bottomRight, bottomLeft] = quad.corners;
+    return whole(topLeft.x) && whole(topLeft.y) && std::abs(topRight.y - topLeft.y) < 0.01 &&
+           std::abs(bottomLeft.x - topLeft.x) < 0.01 && std::abs(topRight.x - topLeft.x - width) < 0.01 &&
+           std::abs(bottomLeft.y - topLeft.y - height) < 0.01 && std::abs(bottomRight.x - topRight.x) < 0.01 &&
+           std::abs(bottomRight.y - bottomLeft.y) < 0.01;
 }
 
 } // namespace
@@ -82,8 +97,12 @@ void StagePainter::paint(const std::vector<DrawItem>& items, std::optional<Box> 
 }
 
 void StagePainter::end() {
-    pictures.trim();
-    texts.trim();
+    const bool freedPictures = pictures.trim();
+    const bool freedLetters = texts.trim();
+    // A software renderer keeps its textures in the heap; hand the pages of those just freed back to the system, or
+    // the process would keep every size it ever reached.
+    if (freedPictures || freedLetters)
+        malloc_trim(0);
 }
 
 void StagePainter::paintImage(const DrawItem& item) {
@@ -234,6 +253,13 @@ void StagePainter::fill(const std::vector<Point>& points, const std::vector<int>
 }
 
 void StagePainter::texture(SDL_Texture* shown, const Quad& quad, Colour colour, double alpha) {
+    if (premultiplied) {
+        // A picture laid pixel on pixel looks the same unfiltered, and costs a software renderer far less.
+        const SDL_ScaleMode wanted = onItsPixels(shown, quad) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+        SDL_ScaleMode current = SDL_ScaleModeLinear;
+        if (SDL_GetTextureScaleMode(shown, &current) == 0 && current != wanted)
+            SDL_SetTextureScaleMode(shown, wanted);
+    }
     const SDL_Color shade = sdlColour(colour, alpha, premultiplied);
     constexpr std::array<SDL_FPoint, 4> corners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
     std::array<SDL_Vertex, 4> vertices{};

@@ -15,7 +15,7 @@ namespace isles {
 class StagePainter {
 public:
     /// The budgets of the picture and letter caches, in bytes of texture.
-    static constexpr std::size_t pictureBudget = std::size_t{256} << 20U;
+    static constexpr std::size_t pictureBudget = std::size_t{128} << 20U;
     static constexpr std::size_t textBudget = std::size_t{32} << 20U;
 
     StagePainter(SDL_Renderer* renderer, AssetFiles& assets, FontSet& fonts);
@@ -24,6 +24,10 @@ public:
     void begin(const Letterbox& box);
     void paint(const std::vector<DrawItem>& items, std::optional<Box> clip = std::nullopt);
     void end();
+
+    struct Quad {
+        std::array<Point, 4> corners;
+    };
 
 private:
     struct TextKey {
@@ -36,10 +40,6 @@ private:
             return std::tie(a.content, a.font, a.pixels, a.outlined) <
                    std::tie(b.content, b.font, b.pixels, b.outlined);
         }
-    };
-
-    struct Quad {
-        std::array<Point, 4> corners;
     };
 
     void paintImage(const DrawItem& item);

@@ -34,8 +34,9 @@ public:
         return held;
     }
 
-    /// Ends a frame: frees what is over budget.
-    void trim() {
+    /// Ends a frame: frees what is over budget. Tells whether it freed anything.
+    bool trim() {
+        bool freed = false;
         while (total > budget && !order.empty()) {
             const auto oldest = entries.find(order.front());
             if (oldest->second.lastUsed == frame)
@@ -43,8 +44,10 @@ public:
             total -= oldest->second.bytes;
             entries.erase(oldest);
             order.pop_front();
+            freed = true;
         }
         ++frame;
+        return freed;
     }
 
     void clear() {

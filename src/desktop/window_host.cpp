@@ -62,12 +62,18 @@ void WindowHost::run() {
             typing = wanted;
             typing ? SDL_StartTextInput() : SDL_StopTextInput();
         }
-        // Both are asked each pass, so that each forgets what it has told.
-        const bool stageChanged = engine.stage.takeChanged();
-        const bool dialogsChanged = dialogs.takeChanged();
-        if (stageChanged || dialogsChanged || std::exchange(windowChanged, false))
-            draw();
+        drawIfChanged();
     }
+}
+
+bool WindowHost::drawIfChanged() {
+    // Both are asked each pass, so that each forgets what it has told.
+    const bool stageChanged = engine.stage.takeChanged();
+    const bool dialogsChanged = dialogs.takeChanged();
+    if (!stageChanged && !dialogsChanged && !std::exchange(windowChanged, false))
+        return false;
+    draw();
+    return true;
 }
 
 void WindowHost::handle(const SDL_Event& event) {
@@ -174,9 +180,13 @@ void WindowHost::setPaused(bool wanted) {
 
 void WindowHost::deliverTouches() {
     for (const Touch& sample : queue.take())
-        if (!dialogs.touch(sample))
-            engine.touch(sample);
+        touch(sample);
     deliveredFrame = frameOf(engine.now());
+}
+
+void WindowHost::touch(const Touch& sample) {
+    if (!dialogs.touch(sample))
+        engine.touch(sample);
 }
 
 void WindowHost::draw() {
@@ -186,6 +196,8 @@ void WindowHost::draw() {
     painter.paint(dialogs.alertItems());
     painter.end();
     SDL_RenderPresent(renderer);
+    if (frameShown)
+        frameShown();
 }
 
 Letterbox WindowHost::letterbox() const {

@@ -6,6 +6,8 @@
 #include "host/dialog_layer.h"
 #include "host/pointer_input.h"
 
+#include <functional>
+
 namespace isles {
 
 /// The game's window: it turns the system's events into touches, keeps game time, and draws when anything changed.
@@ -16,13 +18,21 @@ public:
     /// Until the window is closed.
     void run();
 
+    /// A sample as a finger gives it: the alerts and the text field first, then the game.
+    void touch(const Touch& sample);
+    /// Draws and shows a frame if anything changed since the last; whether it did.
+    bool drawIfChanged();
+    /// Draws and shows a frame.
+    void draw();
+    /// Called after each frame is shown.
+    void watchFrames(std::function<void()> watcher) { frameShown = std::move(watcher); }
+
 private:
     void handle(const SDL_Event& event);
     void handleWindow(const SDL_WindowEvent& event);
     void handleKey(const SDL_KeyboardEvent& event);
     void setPaused(bool paused);
     void deliverTouches();
-    void draw();
 
     Point stagePointOfMouse(int x, int y) const;
     Point stagePointOfFinger(float x, float y) const;
@@ -45,6 +55,7 @@ private:
     bool windowChanged = true;
     bool typing = false;
     std::int64_t deliveredFrame = -1;
+    std::function<void()> frameShown;
 };
 
 } // namespace isles

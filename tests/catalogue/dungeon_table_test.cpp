@@ -54,9 +54,9 @@ TEST(DungeonTable, GoldAndLifeBasesFollowTheirRows) {
     }
 }
 
-TEST(DungeonTable, RunsGrowFromThreeStepsToAboutTwelve) {
+TEST(DungeonTable, RunsGrowFromThreeStepsToEleven) {
     EXPECT_EQ(factsOf("1a").length, 3);
-    EXPECT_EQ(factsOf("60c").length, 12);
+    EXPECT_EQ(factsOf("60c").length, 11);
     for (std::size_t index = 0; index < dungeonRows.size(); ++index) {
         const auto& lengths = dungeonRows[index].lengths;
         EXPECT_LE(lengths[0], lengths[1]) << dungeonRows[index].name;

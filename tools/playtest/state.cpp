@@ -43,6 +43,38 @@ Json enemiesOf(const Game& game) {
     return enemies;
 }
 
+/// What each slot holds, as the inventory page's pictures and tooltips show it: the bag's items and the worn ones.
+Json itemsOf(const Game& game) {
+    const ItemStore& items = game.progress().items;
+    Json held = Json::array();
+    for (const ItemSlotKey slot : allItemSlots()) {
+        const std::optional<Item>& item = items.item(slot);
+        if (!item)
+            continue;
+        held.push_back({{"slot", slot.text()},
+                        {"imageKey", item->imageKey},
+                        {"kind", std::string(equipmentKindText(item->type))},
+                        {"level", item->level},
+                        {"value", items.itemValues(slot)}});
+    }
+    return held;
+}
+
+/// The allies owned, by collection index, as the ally page's grid shows them.
+Json alliesOf(const Game& game) {
+    const AllyCollection& allies = game.progress().allies;
+    Json owned = Json::array();
+    for (int index = firstCollectionIndex; index <= lastCollectionIndex; ++index) {
+        const CollectionEntry& entry = allies.entry(index);
+        if (entry.owned())
+            owned.push_back({{"index", index},
+                             {"id", entry.petsID},
+                             {"level", entry.petsLevel},
+                             {"inUse", allies.petsInUse(index)}});
+    }
+    return owned;
+}
+
 using Entry = std::pair<const char*, std::function<Json(const Game&)>>;
 
 /// Each value of the game's state, by the name under which it is reported.
@@ -58,6 +90,10 @@ const std::vector<Entry>& entries() {
         {"currentDungeon", [](const Game& game) { return Json(game.currentDungeon()); }},
         {"playerState", [](const Game& game) { return nameOf(playerStateNames, game.fight().state.playerState); }},
         {"enemies", enemiesOf},
+        {"potion", [](const Game& game) { return Json(game.progress().profile.potion()); }},
+        {"staminaPotion", [](const Game& game) { return Json(game.progress().profile.staminaPotion()); }},
+        {"items", itemsOf},
+        {"allies", alliesOf},
     };
     return table;
 }
