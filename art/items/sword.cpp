@@ -322,20 +322,9 @@ void grip(Canvas& c, const Item& item, const Pattern& p) {
                item.make == Make::famed && !item.ranked() ? vermilion : item.rankTrim(vermilion), -45);
 }
 
-} // namespace
-
-void drawSword(Canvas& c, const Item& item) {
-    Pattern p = patternOf(item.shape);
-    if (item.make == Make::thick)
-        p.width *= 1.35;
-    // The grander the row, the broader the blade, so the last swords read heavier than the first.
-    p.width *= 1 + .35 * item.grandeur();
-    const double total = p.length + p.grip + 3;
-    // Later rows are a little larger, so the grandest blades fill the square.
-    // The tip's far corner must stay inside the square, so wide and flared blades are drawn a little smaller.
-    const double reach = total / 2 + p.width * (1 + p.flare) / 2 + 1;
-    const double scale = std::min(1.3, 40.5 / reach) * (.94 + .06 * item.grandeur());
-    auto at = c.place(0, 0, scale, 45);
+// The sword laid corner to corner at a scale, its middle on the given point.
+void drawLaid(Canvas& c, const Item& item, const Pattern& p, double scale, Vec middle = {}) {
+    auto at = c.place(middle.x, middle.y, scale, 45);
     auto centre = c.at(0, (p.length - p.grip - 3) / 2);
     if (item.material.word == "Divine") {
         // A wheel of light behind the guard: a gold ring with four flaming jewels at its points.
@@ -353,6 +342,53 @@ void drawSword(Canvas& c, const Item& item) {
     guard(c, item, p);
     if (item.rank == Rank::rare)
         c.dot(0, -.6, 1.4, vermilion);
+}
+
+// The box the sword's ink covers when laid at a scale of 1 on the square's centre. A curved blade swings its tip
+// out past its length, and guards, tassels and wheels stand out beside it; drawing it once unseen measures them all,
+// ink and shadow included.
+Bounds inkBox(const Item& item, const Pattern& p) {
+    // Drawn magnified, so the measure is finer than the square's units.
+    constexpr double fine = 8;
+    cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cairo_t* cr = cairo_create(recording);
+    {
+        Canvas unseen(cr, 2 * half * fine, 2 * half * fine);
+        auto magnified = unseen.place(0, 0, fine);
+        drawLaid(unseen, item, p, 1);
+    }
+    cairo_destroy(cr);
+    double x = 0, y = 0, w = 0, h = 0;
+    cairo_recording_surface_ink_extents(recording, &x, &y, &w, &h);
+    cairo_surface_destroy(recording);
+    return {x / fine, y / fine, (x + w) / fine, (y + h) / fine};
+}
+
+// How far the span [from, to] must move to lie within the square, short of its edge by the margin.
+double moveInside(double from, double to, double inside) {
+    return std::max(0.0, -inside - from) - std::max(0.0, to - inside);
+}
+
+} // namespace
+
+void drawSword(Canvas& c, const Item& item) {
+    Pattern p = patternOf(item.shape);
+    if (item.make == Make::thick)
+        p.width *= 1.35;
+    // The grander the row, the broader the blade, so the last swords read heavier than the first.
+    p.width *= 1 + .35 * item.grandeur();
+    const double total = p.length + p.grip + 3;
+    // Later rows are a little larger, so the grandest blades fill the square; wide and flared blades a little smaller.
+    const double reach = total / 2 + p.width * (1 + p.flare) / 2 + 1;
+    const double scale = std::min(1.3, 40.5 / reach) * (.94 + .06 * item.grandeur());
+    // Whatever its curve, the sword stays clear of the picture's edge by a margin: one that would not fit is drawn
+    // smaller, and one that reaches out on one side is moved in, only as far as it must.
+    const double inside = half - 2.5;
+    const Bounds ink = inkBox(item, p);
+    const double fitted = std::min(scale, 2 * inside / std::max(ink.x1 - ink.x0, ink.y1 - ink.y0));
+    const Vec middle{moveInside(ink.x0 * fitted, ink.x1 * fitted, inside),
+                     moveInside(ink.y0 * fitted, ink.y1 * fitted, inside)};
+    drawLaid(c, item, p, fitted, middle);
 }
 
 } // namespace isles::art::items

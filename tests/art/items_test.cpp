@@ -1,3 +1,4 @@
+#include "catalogue/item_rows_sword.h"
 #include "items/item.h"
 #include "picture.h"
 
@@ -5,11 +6,13 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace isles::art {
 namespace {
@@ -54,6 +57,37 @@ TEST(ItemPictures, NoItemIsCutByTheEdgeOfItsSquare) {
     const Registry& r = everything();
     for (const Subject* s : r.ofFamily("items"))
         EXPECT_LE(solidEdgePixels(*s), touch) << s->file;
+}
+
+// The most ink on the outermost rows and columns of a sword drawn alone, without its rank's halo, as the picture
+// lays it out.
+int swordInkOnEdge(const items::Item& item, int scale) {
+    const int side = 30 * scale;
+    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side));
+    cairo_t* cr = cairo_create(surface.surface);
+    cairo_scale(cr, scale, scale);
+    {
+        Canvas canvas(cr, 30, 30);
+        auto at = canvas.place(15, 15, 30 / (2 * items::half));
+        items::drawSword(canvas, item);
+    }
+    cairo_destroy(cr);
+    int most = 0;
+    for (int k = 0; k < side; ++k)
+        for (auto [x, y] : {std::pair{k, 0}, std::pair{k, side - 1}, std::pair{0, k}, std::pair{side - 1, k}})
+            most = std::max(most, alphaAt(surface, x, y));
+    return most;
+}
+
+TEST(ItemPictures, EverySwordStaysInsideItsPicture) {
+    // Long and curved blades swing their tips furthest out; guards, tassels and wheels stand out beside them.
+    for (int row = 1; row <= itemRowCount; ++row)
+        for (auto rank : {items::Rank::common, items::Rank::uncommon, items::Rank::rare}) {
+            const items::Item sword = items::readName(swordRows[static_cast<std::size_t>(row - 1)].name, row, rank);
+            for (int scale : {1, 2})
+                EXPECT_EQ(swordInkOnEdge(sword, scale), 0)
+                    << "row " << row << " rank " << static_cast<int>(rank) << " at " << scale << "x";
+        }
 }
 
 TEST(ItemPictures, ReadTheMakeMaterialAndShapeFromTheName) {
