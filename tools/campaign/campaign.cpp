@@ -198,9 +198,9 @@ Campaign::RunEnd Campaign::walkTheRun(DungeonCode code) {
             const FightReport report = fighter.fight(*button);
             defeated = defeated || report.end == FightEnd::lost;
             if (options.log)
-                options.log(fmt::format("     {} {} {} in {:.1f}s, {} blocked, {} hurt", boss ? "boss" : "fight",
-                                        enemies, report.end == FightEnd::won ? "won" : "lost", report.seconds,
-                                        report.blocks, report.hurts));
+                options.log(fmt::format("     {} {} {} in {:.1f}s, {} blocked, {} hurt, {} bombs burst",
+                                        boss ? "boss" : "fight", enemies, report.end == FightEnd::won ? "won" : "lost",
+                                        report.seconds, report.blocks, report.hurts, report.bursts));
             if (!boss)
                 island.fightSeconds.push_back(report.seconds);
         } else if (const auto ok = page == "free" ? look.find("OK") : std::nullopt) {

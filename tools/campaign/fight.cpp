@@ -2,7 +2,11 @@
 
 #include "ui/sound_bank.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <limits>
+#include <string>
 
 namespace isles::campaign {
 namespace {
@@ -10,6 +14,15 @@ namespace {
 constexpr const char* markerPicture = "images/hitCircle.png";
 constexpr const char* freeRevival = "Recover to full health? (free this time)";
 constexpr const char* bombPicture = "images/darumaBomb1.png";
+constexpr const char* blastPicture = "images/darumaExplode1.png";
+/// A swatted bomb shrinks to half its size as it flies off; a live one is at least this wide.
+constexpr double liveBombWidth = 55;
+/// Above this line a bomb is still falling in, or already swatted away.
+constexpr double stageTop = 20;
+/// The count drawn on a bomb sits at its centre.
+constexpr double countWithin = 20;
+/// A bomb showing this count or less goes off within two seconds: it is swatted even if that drops the guard.
+constexpr int urgentCount = 1;
 constexpr Point potionButton{78, 30};
 /// Two fingers either side of this point, relative to the attack, hold the sword's block box over it.
 constexpr Point guardOffset{60, 0};
@@ -30,6 +43,32 @@ std::vector<Point> allShown(const Look& look, std::string_view what) {
     for (const Json& object : look.scene["objects"])
         if ((object.value("file", "") == what) && object["alpha"].get<double>() > 0.05)
             found.push_back({object["x"].get<double>(), object["y"].get<double>()});
+    return found;
+}
+
+struct Bomb {
+    Point at;
+    int count = 0;
+};
+
+/// Every bomb still counting down on the stage, the one nearest to going off first.
+std::vector<Bomb> liveBombs(const Look& look) {
+    std::vector<Bomb> found;
+    const Json& objects = look.scene["objects"];
+    for (const Json& object : objects)
+        if (object.value("file", "") == bombPicture && object["alpha"].get<double>() > 0.05 &&
+            object["w"].get<double>() >= liveBombWidth && object["y"].get<double>() > stageTop)
+            found.push_back({{object["x"].get<double>(), object["y"].get<double>()}, std::numeric_limits<int>::max()});
+    for (const Json& object : objects) {
+        const std::string text = object.value("text", "");
+        if (text.empty() || !std::ranges::all_of(text, [](char c) { return std::isdigit(c) != 0; }))
+            continue;
+        const Point at{object["x"].get<double>(), object["y"].get<double>()};
+        for (Bomb& bomb : found)
+            if (distance(bomb.at, at) < countWithin)
+                bomb.count = std::stoi(text);
+    }
+    std::ranges::sort(found, {}, &Bomb::count);
     return found;
 }
 
@@ -67,6 +106,9 @@ FightReport Fighter::fight(Point fightButton) {
             report.blocks += static_cast<int>(name == SoundBank::blockSound);
             report.hurts += static_cast<int>(name == SoundBank::playerHitSound);
         }
+        const bool blast = !allShown(look, blastPicture).empty();
+        report.bursts += static_cast<int>(blast && !bursting);
+        bursting = blast;
         act(look);
     }
 }
@@ -86,6 +128,13 @@ bool Fighter::takeFreeRevival(const Look& look) {
 
 void Fighter::act(const Look& look) {
     followAttacks(look);
+    const std::vector<Bomb> bombs = liveBombs(look);
+    // A bomb hurts as much as a blow lets through, and the swipe that swats it needs the guarding fingers lifted.
+    if (!bombs.empty() && bombs.front().count <= urgentCount && canSwipe(look)) {
+        lowerGuard();
+        swipeAcross(bombs.front().at);
+        return;
+    }
     guardAgainstAttacks();
     if (guard)
         return;
@@ -97,8 +146,10 @@ void Fighter::act(const Look& look) {
     }
     drinkWhenLow(look);
     fireReadySkills(look);
-    if (!swatBomb(look))
+    if (bombs.empty())
         slash(look);
+    else if (canSwipe(look))
+        swipeAcross(bombs.front().at);
 }
 
 void Fighter::followAttacks(const Look& look) {
@@ -149,16 +200,12 @@ void Fighter::lowerGuard() {
     guard.reset();
 }
 
-bool Fighter::swatBomb(const Look& look) {
-    const std::vector<Point> bombs = allShown(look, bombPicture);
-    if (bombs.empty() || screen.now() - lastSwipe < habits.swipeGap)
-        return false;
-    swipeAcross(bombs.front());
-    return true;
+bool Fighter::canSwipe(const Look& look) const {
+    return screen.now() - lastSwipe >= habits.swipeGap && look.state["currentStamina"].get<double>() > slashCost;
 }
 
 bool Fighter::slash(const Look& look) {
-    if (screen.now() - lastSwipe < habits.swipeGap || look.state["currentStamina"].get<double>() <= slashCost)
+    if (!canSwipe(look))
         return false;
     for (const Json& enemy : look.state["enemies"])
         if (enemy["enemyState"] == "front" && enemy["enemyHP"].get<double>() > 0) {

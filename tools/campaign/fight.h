@@ -29,6 +29,8 @@ struct FightReport {
     /// Attacks met by the sword, and attacks that hurt the hero.
     int blocks = 0;
     int hurts = 0;
+    /// Bombs that went off on the hero.
+    int bursts = 0;
 };
 
 /// Plays one encounter, from its Fight button to the result screen or the defeat dialog, by touches alone.
@@ -51,7 +53,7 @@ private:
     void followAttacks(const Look& look);
     void guardAgainstAttacks();
     void lowerGuard();
-    bool swatBomb(const Look& look);
+    bool canSwipe(const Look& look) const;
     bool slash(const Look& look);
     void fireReadySkills(const Look& look);
     void drinkWhenLow(const Look& look);
@@ -64,6 +66,7 @@ private:
     std::optional<Point> guard;
     double lastSwipe = -1e9;
     double lastPotion = -1e9;
+    bool bursting = false;
 };
 
 } // namespace isles::campaign
