@@ -135,6 +135,8 @@ void Fighter::act(const Look& look) {
         swipeAcross(bombs.front().at);
         return;
     }
+    // The potion button takes a tap of its own, which leaves the guarding fingers where they are.
+    drinkWhenLow(look);
     guardAgainstAttacks();
     if (guard)
         return;
@@ -144,7 +146,6 @@ void Fighter::act(const Look& look) {
         screen.tap({240, 160});
         return;
     }
-    drinkWhenLow(look);
     fireReadySkills(look);
     if (bombs.empty())
         slash(look);
