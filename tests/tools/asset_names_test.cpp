@@ -12,7 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <iomanip>
 #include <set>
 #include <sstream>
 
@@ -34,10 +34,26 @@ std::set<std::string> listedPictures() {
     return names;
 }
 
+/// The sounds the build renders: the names of the list "set(sounds ...)" in art/sound/CMakeLists.txt, some of them
+/// quoted since they hold a blank.
+std::set<std::string> listedSounds() {
+    std::ifstream in(std::filesystem::path(SIXISLES_SOURCE_FOLDER) / "art/sound/CMakeLists.txt");
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    const std::size_t start = text.find("set(sounds");
+    const std::size_t end = text.find(')', start);
+    std::set<std::string> names;
+    if (start == std::string::npos || end == std::string::npos)
+        return names;
+    std::istringstream words(text.substr(start + 10, end - start - 10));
+    std::string name;
+    while (words >> std::quoted(name))
+        names.insert(name);
+    return names;
+}
+
 /// Every whole picture or sound name written as one literal in the game's code; the formats with numbers in braces
 /// are spelt out by the tests below.
 std::set<std::string> namesInTheCode() {
-    const std::regex literal(R"re("((images/[^"{]+\.png)|(sounds/[^"{]+\.ogg))")re");
     std::set<std::string> names;
     for (const auto& entry :
          std::filesystem::recursive_directory_iterator(std::filesystem::path(SIXISLES_SOURCE_FOLDER) / "src")) {
@@ -45,9 +61,16 @@ std::set<std::string> namesInTheCode() {
             continue;
         std::ifstream in(entry.path());
         const std::string text{std::istreambuf_iterator<char>(in), {}};
-        for (auto found = std::sregex_iterator(text.begin(), text.end(), literal); found != std::sregex_iterator();
-             ++found)
-            names.insert((*found)[1]);
+        for (std::size_t open = text.find('"'); open != std::string::npos; open = text.find('"', open + 1)) {
+            const std::size_t close = text.find_first_of("\"{\n", open + 1);
+            if (close == std::string::npos || text[close] != '"')
+                continue;
+            const std::string literal = text.substr(open + 1, close - open - 1);
+            if ((literal.starts_with("images/") && literal.ends_with(".png")) ||
+                (literal.starts_with("sounds/") && literal.ends_with(".ogg")))
+                names.insert(literal);
+            open = close;
+        }
     }
     return names;
 }
@@ -56,17 +79,18 @@ struct AssetNames : testing::Test {
     void expectPicture(const std::string& name) const {
         EXPECT_TRUE(pictures.contains(name)) << name << " is asked for but not drawn";
     }
-    static void expectSound(const std::string& name) {
-        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(SIXISLES_ASSET_FOLDER) / name))
-            << name << " is played but not made";
+    void expectSound(const std::string& name) const {
+        EXPECT_TRUE(sounds.contains(name)) << name << " is played but not made";
     }
 
     std::set<std::string> pictures = listedPictures();
+    std::set<std::string> sounds = listedSounds();
 };
 
 TEST_F(AssetNames, EveryPictureAndSoundTheCodeNamesWhole) {
     const std::set<std::string> named = namesInTheCode();
     ASSERT_TRUE(named.contains("images/frame.png") && named.contains("sounds/itemmenu1.ogg"));
+    ASSERT_TRUE(sounds.contains("sounds/itemmenu1.ogg") && sounds.contains("Sample 484.ogg"));
     for (const std::string& name : named)
         if (name.starts_with("images/"))
             expectPicture(name);
