@@ -148,10 +148,6 @@ Node Node::setText(std::string text) const {
     return *this;
 }
 
-Node Node::setImage(std::string file) const {
-    return change(&DisplayObject::content, std::move(file));
-}
-
 Node Node::setAnchor(Point share) const {
     return change(&DisplayObject::anchor, share);
 }

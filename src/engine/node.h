@@ -83,8 +83,6 @@ public:
     Node setVisible(bool visible) const;
     Node setColour(Colour colour) const;
     Node setText(std::string text) const;
-    /// Shows another picture at the same size.
-    Node setImage(std::string file) const;
 
     /// Which point of an image, text or shape lies at its position and holds still when it is scaled or rewritten.
     Node setAnchor(Point share) const;

@@ -22,11 +22,6 @@ void addItemStats(PlayerStat& stat, const Item& item) {
         stat[field.code] += field.value;
 }
 
-void removeItemStats(PlayerStat& stat, const Item& item) {
-    for (const StatField& field : item.stats())
-        stat[field.code] -= field.value;
-}
-
 void initializePlayerStat(Hero& hero, const ItemStore& items) {
     for (const EquipmentKind slot : {EquipmentKind::helm, EquipmentKind::sword, EquipmentKind::armor,
                                      EquipmentKind::boots, EquipmentKind::amulet, EquipmentKind::ring})

@@ -20,9 +20,8 @@ struct Hero {
     double currentStamina = 0;
 };
 
-/// Adds the item's counted fields to the stats, or takes them away again.
+/// Adds the item's counted fields to the stats.
 void addItemStats(PlayerStat& stat, const Item& item);
-void removeItemStats(PlayerStat& stat, const Item& item);
 
 /// Adds what is worn, slot by slot from "helm" to "ring", once per start of the game.
 void initializePlayerStat(Hero& hero, const ItemStore& items);
