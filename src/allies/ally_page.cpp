@@ -149,7 +149,9 @@ void AllyPage::buildGrid() {
 }
 
 void AllyPage::dragGrid(const Touch& touch) {
-    if (leaving)
+    // An enabled assign or retire icon holds its finger from the press on, and the grid never hears that touch.
+    const TouchRouter& touches = scope.engine.touches;
+    if (leaving || touches.hasFocus(touch, assign) || touches.hasFocus(touch, retire))
         return;
     if (touch.phase == TouchPhase::began) {
         drag = Drag{touch.id, touch.position.x, gridGroup.x()};

@@ -34,7 +34,7 @@ InventoryPage::InventoryPage(Scope& outer, TownServices given, InventoryOpening 
     }
     // The shop's offers are built into it by the shop itself, once the page stands.
     buyPanelGroup = inventoryGroup.addGroup();
-    tooltip.emplace(inventoryGroup);
+    tooltip.emplace(inventoryGroup, scope.engine.measurer);
     buildFrames();
     for (const ItemSlotKey slot : allItemSlots())
         addItemIcon(slot);

@@ -39,6 +39,8 @@ public:
     Node itemIcon(ItemSlotKey slot) const { return inventoryItemImages[index(slot)]; }
     /// `dragPosition`: the slot of the item being dragged.
     std::optional<ItemSlotKey> dragPosition() const;
+    /// False from the moment the page starts to close: it takes no touch from then on, its offers' included.
+    bool takesTouches() const { return !closing; }
 
     const InventoryMode mode;
     /// Set by every purchase made in the offers panel.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/measurer.h"
 #include "engine/node.h"
 #include "profile/item.h"
 
@@ -20,6 +21,7 @@ struct ItemInfo {
 /// `itemInfoGroup`: a dark box of the dragged item's name, rank and kind, required level, stat fields and price.
 class ItemTooltip {
 public:
+    /// The box of a name that fits on one line; a longer name takes two, and the box grows by the second.
     static constexpr Size boxSize{150, 150};
     static constexpr Colour commonColour{255, 255, 255};
     static constexpr Colour uncommonColour{100, 100, 250};
@@ -28,7 +30,7 @@ public:
     static constexpr Colour levelColour{50, 255, 50};
 
     /// Hidden until an item is shown.
-    explicit ItemTooltip(Node parent);
+    ItemTooltip(Node parent, Measurer& measurer);
 
     /// Fills the lines and colours them; `wearable` is whether the hero's level reaches the item's.
     void show(const Item& item, int sellingPrice, bool wearable);
@@ -41,7 +43,10 @@ public:
 
 private:
     /// The lines one under another, the name and rank in the rank's colour, the level red when it is out of reach.
-    void formatItemText(ItemRank rank, bool lowLevel) const;
+    void formatItemText(ItemRank rank, bool lowLevel);
+
+    Measurer& measurer;
+    double boxHeight = boxSize.height;
 };
 
 /// "damage+3  ": the stat's display name followed by the field's sign, value and trailing blanks.

@@ -50,11 +50,11 @@ void OffersPanel::buildBlacksmith() {
         chests.at(place) = panel.addImage(chestPictures.at(place), goodSize, {chestX.at(place), chestY});
     indicator = panel.addImage("images/indicator.png", indicatorSize, {chestX.front(), chestY});
     showTier();
-    makePressable(scope, addBuyButton(chestGoldAt, chestButtonSize, Currency::gold, chestPrice.gold, 10),
-                  [this] { buyChest(Currency::gold); });
+    addBuyButton(chestGoldAt, chestButtonSize, Currency::gold, chestPrice.gold, 10,
+                 [this] { buyChest(Currency::gold); });
     panel.addText("OR", orAt, {.size = 18});
-    makePressable(scope, addBuyButton(chestCrystalAt, chestButtonSize, Currency::crystals, chestPrice.crystals, 14),
-                  [this] { buyChest(Currency::crystals); });
+    addBuyButton(chestCrystalAt, chestButtonSize, Currency::crystals, chestPrice.crystals, 14,
+                 [this] { buyChest(Currency::crystals); });
 }
 
 void OffersPanel::buildSorceress() {
@@ -65,21 +65,22 @@ void OffersPanel::buildSorceress() {
         panel.addImage(good.picture, goodSize, at);
         counts.at(place) = panel.addText(std::to_string(services.profile.count(good.supply)),
                                          {at.x + countOffset.x, at.y + countOffset.y}, {.size = 8});
-        makePressable(scope, addBuyButton({at.x, goldButtonY}, goodButtonSize, Currency::gold, good.price.gold, 10),
-                      [this, place] { buyGood(place, Currency::gold); });
-        makePressable(scope,
-                      addBuyButton({at.x, crystalButtonY}, goodButtonSize, Currency::crystals, good.price.crystals, 14),
-                      [this, place] { buyGood(place, Currency::crystals); });
+        addBuyButton({at.x, goldButtonY}, goodButtonSize, Currency::gold, good.price.gold, 10,
+                     [this, place] { buyGood(place, Currency::gold); });
+        addBuyButton({at.x, crystalButtonY}, goodButtonSize, Currency::crystals, good.price.crystals, 14,
+                     [this, place] { buyGood(place, Currency::crystals); });
     }
 }
 
-Node OffersPanel::addBuyButton(Point at, Size size, Currency currency, std::int64_t price, double textSize) {
+void OffersPanel::addBuyButton(Point at, Size size, Currency currency, std::int64_t price, double textSize,
+                               Callback buy) {
     const Node button = panel.addGroup();
     button.addImage("images/buyButton.png", size, at);
     const char* mark = currency == Currency::gold ? "images/goldCoin.png" : "images/diamond.png";
     button.addImage(mark, markSize, {at.x - size.width / 2 + 12, at.y});
     button.addText(std::to_string(price), {at.x + 7, at.y}, {.size = textSize});
-    return button;
+    // It acts whatever `currentPage` holds, but not once the page has begun to close.
+    makePressable(scope, button, std::move(buy), {.gate = [this](TouchPhase) { return page && page->takesTouches(); }});
 }
 
 bool OffersPanel::pay(Currency currency, std::int64_t price, SaveBatch& change) {

@@ -56,7 +56,7 @@ public:
 private:
     void buildBlacksmith();
     void buildSorceress();
-    Node addBuyButton(Point at, Size size, Currency currency, std::int64_t price, double textSize);
+    void addBuyButton(Point at, Size size, Currency currency, std::int64_t price, double textSize, Callback buy);
     /// Takes the price into `change`, or says what is short.
     bool pay(Currency currency, std::int64_t price, SaveBatch& change);
     void bought();

@@ -146,6 +146,36 @@ TEST_F(AllyPageTest, TheGridSlidesBackWithinItsEnds) {
     }
 }
 
+TEST_F(AllyPageTest, AnEnabledIconHoldsItsFingerAndTheGridDoesNotScroll) {
+    own(9, 1);
+    party(1, 1);
+    const struct {
+        const char* what;
+        Point select;
+        Point press;
+        double gridAfter;
+    } cases[] = {
+        {"enabled assign", cell(9), assignIcon, 0},
+        {"enabled retire", partyFrames[0], retireIcon, 0},
+        {"disabled retire", cell(9), retireIcon, -80},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        const auto page = openPage();
+        tap(each.select);
+        engine.touch({TouchPhase::began, 1, each.press});
+        engine.touch({TouchPhase::moved, 1, each.press + Point{-40, 0}});
+        engine.touch({TouchPhase::moved, 1, each.press + Point{-80, 0}});
+        EXPECT_DOUBLE_EQ(page->grid().x(), each.gridAfter);
+        engine.touch({TouchPhase::ended, 1, each.press + Point{-80, 0}});
+        wait(AllyPage::slide);
+        EXPECT_DOUBLE_EQ(page->grid().x(), each.gridAfter);
+        EXPECT_EQ(idInSlot(1), 1) << "a lift outside the icon changes no slot";
+        EXPECT_EQ(idInSlot(2), std::nullopt);
+        page.close();
+    }
+}
+
 TEST_F(AllyPageTest, ADragThatEndsOnAnOwnedAllySelectsIt) {
     own(9, 1);
     const auto page = openPage();

@@ -162,6 +162,28 @@ TEST_F(OffersTest, ASecondTapWhileTheBoughtCardShowsBuysNothing) {
     EXPECT_FALSE(held(bag(2)));
 }
 
+TEST_F(OffersTest, NoButtonSellsOnceThePageHasBegunToClose) {
+    // Buttons near the middle, which the folding page has not yet drawn away from under the finger.
+    for (const auto& [shop, button] : {std::pair{"sorceress1", bombGold}, std::pair{"blacksmith1", chestGold}}) {
+        SCOPED_TRACE(shop);
+        progress.profile.set(Supply::money, 5'000);
+        const std::int64_t bombs = progress.profile.bomb();
+        visit(shop);
+        offers();
+        tap({30, 290});
+        engine.advance(50ms);
+        ASSERT_NE(page, Page::buy) << "the page value is back at the shop's";
+        draws = ScriptedRandom({5, 1});
+        tap(button);
+        EXPECT_EQ(progress.profile.money(), 5'000);
+        EXPECT_EQ(progress.profile.bomb(), bombs);
+        EXPECT_TRUE(chests.opened.empty());
+        EXPECT_THAT(played(), testing::Not(testing::Contains(SoundBank::buySound)));
+        EXPECT_EQ(face(), Face::angry) << "leaving without a purchase";
+        scene_.close();
+    }
+}
+
 TEST_F(OffersTest, ThePanelPaysFromTheBalancesInMemory) {
     // A write that failed leaves the file behind the game's own count.
     files.failFrom(1);

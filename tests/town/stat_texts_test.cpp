@@ -101,6 +101,45 @@ TEST_F(StatTextsTest, TheTooltipNamesTheItemItsFieldsAndItsPriceInTheRanksColour
     EXPECT_EQ(colourOf(info.level), ItemTooltip::lowLevelColour);
 }
 
+TEST_F(StatTextsTest, ANameTooLongForOneLineTakesTwoAtFullSizeInABoxThatHoldsEveryLine) {
+    Item longNamed = makeItem(EquipmentKind::sword, "dmg +3   def +2   crd +0.1");
+    longNamed.name = "Tempered Lunar Wakizashi";
+    give(bag(4), longNamed);
+    inventory->addItemIcon(bag(4));
+    const ItemInfo& info = inventory->tooltip->itemInfo;
+    const auto drawnSize = [this](Node text) {
+        for (const DrawItem& item : engine.stage.drawList())
+            if (item.object->kind == ObjectKind::text && item.object->content == text.text())
+                return item.object->fontSize;
+        return 0.0;
+    };
+    // Letters of the test are as high as their size: a second 12-point line makes the box 12 points taller.
+    const struct {
+        ItemSlotKey slot;
+        const char* name;
+        double boxHeight;
+    } cases[] = {{bag(4), "Tempered Lunar\nWakizashi", 162}, {bag(1), "Sword of the test", 150}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        constexpr Point finger{200, 300};
+        hold(each.slot, finger);
+        EXPECT_EQ(info.name.text(), each.name);
+        EXPECT_EQ(drawnSize(info.name), 12);
+        const Box box = info.background.bounds();
+        EXPECT_DOUBLE_EQ(box.size().height, each.boxHeight);
+        EXPECT_DOUBLE_EQ(box.bottom, finger.y) << "it still opens upwards from a finger low on the stage";
+        double above = box.top;
+        for (const Node line :
+             {info.name, info.rank, info.level, info.quality[0], info.quality[1], info.quality[2], info.value}) {
+            const Box lineBox = line.bounds();
+            EXPECT_GT(lineBox.top, above) << line.text();
+            EXPECT_LT(lineBox.bottom, box.bottom) << line.text();
+            above = lineBox.bottom;
+        }
+        send(TouchPhase::ended, finger);
+    }
+}
+
 TEST_F(StatTextsTest, TheExperienceBarMeasuresTowardsTheNextLevel) {
     EXPECT_EQ(lines().exp.text(), "EXP: 0/200");
     EXPECT_DOUBLE_EQ(lines().expBar.xScale(), 0.01);
