@@ -4,6 +4,7 @@
 #include "kit/ornament.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -14,8 +15,18 @@ namespace {
 using namespace ink;
 
 // Every shot flies at the viewer and grows to four times its size, so each is drawn as a bold
-// silhouette centred in its picture.
-constexpr Size bullet{38, 41};
+// silhouette centred in its picture. The battle shows it at 38 x 41 points and scales it up to four times that, so
+// the picture is written at that largest size and stays crisp to the end of its flight; its shapes are drawn at
+// 38 x 41 and scaled with it.
+constexpr double bulletGrowth = 4;
+constexpr Size bullet{static_cast<int>(38 * bulletGrowth), static_cast<int>(41 * bulletGrowth)};
+
+std::function<void(Canvas&)> grown(std::function<void(Canvas&)> draw) {
+    return [draw = std::move(draw)](Canvas& c) {
+        auto larger = c.place(0, 0, bulletGrowth);
+        draw(c);
+    };
+}
 
 Outline star(int points, double outer, double inner, double turn = 0) {
     Outline o;
@@ -210,12 +221,12 @@ void fog(Canvas& c, bool near) {
 
 void addShots(Registry& registry) {
     auto family = registry.family("enemies");
-    family.add("ninjaBullet.png", bullet, throwingStar);
-    family.add("darumaBullet.png", bullet, [](Canvas& c) { fireball(c, 19, 20.5, 1); });
-    family.add("spiderBullet.png", bullet, webBall);
-    family.add("geishaBullet.png", bullet, fan);
-    family.add("monkBullet.png", bullet, talisman);
-    family.add("samuraiBullet.png", bullet, shot);
+    family.add("ninjaBullet.png", bullet, grown(throwingStar));
+    family.add("darumaBullet.png", bullet, grown([](Canvas& c) { fireball(c, 19, 20.5, 1); }));
+    family.add("spiderBullet.png", bullet, grown(webBall));
+    family.add("geishaBullet.png", bullet, grown(fan));
+    family.add("monkBullet.png", bullet, grown(talisman));
+    family.add("samuraiBullet.png", bullet, grown(shot));
     family.add("gunMuzzle.png", {84, 80}, muzzle);
     family.add("darumaBomb1.png", {70, 75}, [](Canvas& c) { bomb(c, false); });
     family.add("darumaBomb2.png", {70, 75}, [](Canvas& c) { bomb(c, true); });

@@ -6,13 +6,17 @@ namespace isles::art {
 
 using namespace ink;
 
-void star(Canvas& c, double r, Colour colour, double inkWidth) {
+Outline starOutline(double r) {
     Outline o;
     for (int k = 0; k < 10; ++k) {
         double a = -M_PI / 2 + k * M_PI / 5, q = k % 2 ? r * .45 : r;
         o.knots.push_back({q * std::cos(a), q * std::sin(a), true});
     }
-    c.shape(o, {.fill = colour, .ink = inkWidth, .shadow = r * .12, .rim = r * .08, .light = washi});
+    return o;
+}
+
+void star(Canvas& c, double r, Colour colour, double inkWidth) {
+    c.shape(starOutline(r), {.fill = colour, .ink = inkWidth, .shadow = r * .12, .rim = r * .08, .light = washi});
 }
 
 // The oval gold piece, lying on its side, with its hammered ridges and stamp.

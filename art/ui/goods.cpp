@@ -27,6 +27,15 @@ void starPicture(Canvas& c, Colour colour) {
     star(c, c.width() * .46, colour, std::max(.7, c.width() * .04));
 }
 
+// A tier not yet cleared: a dark star set in a pale rim, so that it reads on the slate of the map's buildings as
+// well as the gold one does.
+void unearnedStar(Canvas& c) {
+    auto at = c.place(c.width() / 2, c.height() / 2 + c.height() * .05);
+    const double r = c.width() * .46;
+    c.shape(starOutline(r), {.fill = mix(washi, gold, .2), .ink = std::max(.5, c.width() * .03)});
+    star(c, r * .72, mix(sumi, night, .5), 0);
+}
+
 struct ChestLook {
     Colour body, bands, metal;
 };
@@ -130,7 +139,7 @@ void addGoods(Registry::Family& f) {
         .add("diamond.png", {18, 21}, crystal)
         .add("star.png", {25, 24}, [](Canvas& c) { starPicture(c, gold); })
         .add("smallStar.png", {16, 15}, [](Canvas& c) { starPicture(c, gold); })
-        .add("smallStarBlack.png", {16, 15}, [](Canvas& c) { starPicture(c, mix(sumi, night, .5)); })
+        .add("smallStarBlack.png", {16, 15}, unearnedStar)
         .add("chest.png", {50, 40}, [](Canvas& c) { chest(c, plainChest, 0); })
         .add("goldenChest.png", {50, 40}, [](Canvas& c) { chest(c, goldenChest, .5); })
         .add("commonChest.png", {60, 60}, [](Canvas& c) { chest(c, commonChest, 0); })

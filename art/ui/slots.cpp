@@ -93,10 +93,33 @@ void dropSlot(Canvas& c, bool selling) {
     }
 }
 
+// The glow lies behind a ready ally's icon, in the fight at 58 points behind 50 and on the ally page at 39 behind
+// 30, so only a thin band round the icon shows. Its light hugs the icon's chamfered edge: brightest where that edge
+// falls and fading out just inside the picture's border, made of strokes laid over each other, narrowest last.
 void glowRing(Canvas& c) {
-    const double m = c.width() / 2;
-    glow(c, m, m, m, gold, .9);
-    c.ring(m, m, m * .8, 2.2, mix(gold, washi, .5), .8);
+    const double m = c.width() / 2, middle = m * .86, reach = m * .11;
+    cairo_t* cr = c.cairo();
+    const auto edge = [&](double half) {
+        cairo_new_path(cr);
+        for (const Vec point : c.trace(chamfered(m - half, m - half, 2 * half, 2 * half, half * .3), true))
+            cairo_line_to(cr, point.x, point.y);
+        cairo_close_path(cr);
+    };
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    edge(middle);
+    const Colour haze = mix(gold, vermilion, .15);
+    constexpr int layers = 12;
+    for (int layer = layers; layer >= 1; --layer) {
+        cairo_set_line_width(cr, 2 * reach * layer / layers);
+        cairo_set_source_rgba(cr, haze.r, haze.g, haze.b, .24);
+        cairo_stroke_preserve(cr);
+    }
+    // A bright line just outside the icon's edge in the fight, so that the light has an edge of its own.
+    edge(m * .92);
+    const Colour line = mix(gold, washi, .6);
+    cairo_set_line_width(cr, m * .035);
+    cairo_set_source_rgba(cr, line.r, line.g, line.b, .9);
+    cairo_stroke(cr);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,33 @@ TEST(AllyPictures, NoTwoAlliesShareAnIconOrABanner) {
             for (int b = a + 1; b < 50; ++b)
                 EXPECT_FALSE(pictures[a].sameAs(pictures[b])) << stem << " " << a + 1 << " and " << b + 1;
     }
+}
+
+// A ready ally's glow lies behind its icon: 58 points behind 50 in a fight, and on the ally page 65 behind a cell of
+// 50, both at 0.6. Only the band round the icon shows, so the light must lie there, and it must fade before the
+// picture's edge, or the glow would show as a square.
+TEST(AllyPictures, TheGlowShinesRoundTheIconItLiesBehind) {
+    const Picture glow("petIconGlow.png");
+    struct Placement {
+        const char* where;
+        double glow, icon;
+    };
+    for (const auto& [where, shown, icon] : {Placement{"in a fight", 58, 50}, Placement{"on the ally page", 65, 50}}) {
+        const double half = glow.width / 2.0, covered = half * icon / shown;
+        double light = 0;
+        int pixels = 0;
+        for (int y = 0; y < glow.height; ++y)
+            for (int x = 0; x < glow.width; ++x) {
+                if (std::abs(x + .5 - half) < covered && std::abs(y + .5 - half) < covered)
+                    continue;
+                light += glow.alpha(x, y) / 255.0;
+                ++pixels;
+            }
+        EXPECT_GT(light / pixels, .35) << where;
+    }
+    for (int i = 0; i < glow.width; ++i)
+        for (auto [x, y] : {std::pair{i, 0}, {i, glow.height - 1}, {0, i}, {glow.width - 1, i}})
+            EXPECT_LT(glow.alpha(x, y), 24) << "at " << x << "," << y;
 }
 
 // A shot flies scaled up from its own size: a glow cut by the picture's edge would show as a square.

@@ -94,5 +94,18 @@ TEST(Shots, EveryShotSitsInsideItsPicture) {
     }
 }
 
+// The battle shows a shot at 38 x 41 points and grows it to four times that, so on a double-size screen it covers
+// 304 x 328 pixels at its largest: a smaller picture would show soft, or in blocks where it is scaled unfiltered.
+// The shot must still fill its picture, or it would fly smaller than before.
+TEST(Shots, EveryBulletHasAPixelForEachOneItCoversAtItsLargest) {
+    for (const char* file : {"ninjaBullet.png", "darumaBullet.png", "spiderBullet.png", "geishaBullet.png",
+                             "monkBullet.png", "samuraiBullet.png"}) {
+        const Picture twice(file, 2);
+        EXPECT_GE(twice.width, 38 * 4 * 2) << file;
+        EXPECT_GE(twice.height, 41 * 4 * 2) << file;
+        EXPECT_GT(twice.bottom() - twice.top(), twice.height * 2 / 5) << file;
+    }
+}
+
 } // namespace
 } // namespace isles::art

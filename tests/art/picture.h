@@ -31,10 +31,10 @@ inline int alphaAt(const Surface& s, int x, int y) {
     return static_cast<int>(pixelAt(s, x, y) >> 24);
 }
 
-/// One picture of the game, drawn at its size in points.
+/// One picture of the game, drawn at its size in points, or at twice it as "@2x".
 class Picture {
 public:
-    explicit Picture(const std::string& file) : surface(render(*everything().find(file), 1)) {
+    explicit Picture(const std::string& file, int scale = 1) : surface(render(*everything().find(file), scale)) {
         width = cairo_image_surface_get_width(surface.surface);
         height = cairo_image_surface_get_height(surface.surface);
     }

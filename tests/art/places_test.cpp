@@ -34,6 +34,33 @@ TEST(WorldMap, EveryBuildingStandsOnItsIsleAndEveryShipOnWater) {
     }
 }
 
+// The three stars stand on the building's stone base, 15 points below its centre and 12 apart. An uncleared tier's
+// star stays dark, but dark alone it sinks into the slate: a rim paler than the stone must show it. Both are read
+// as a double-size screen shows them.
+TEST(WorldMap, AnUnclearedTiersStarIsDarkInARimPalerThanTheStoneUnderIt) {
+    const Picture building("bigMapBuilding2.png", 2);
+    double stone = 0;
+    int stonePixels = 0;
+    for (int y = 80; y <= 100; ++y)
+        for (int x = 32; x <= 88; ++x) {
+            stone += building.brightness(x, y);
+            ++stonePixels;
+        }
+    stone /= stonePixels;
+    const Picture star("smallStarBlack.png", 2);
+    int opaque = 0, pale = 0, dark = 0;
+    for (int y = 0; y < star.height; ++y)
+        for (int x = 0; x < star.width; ++x) {
+            if (star.alpha(x, y) < 200)
+                continue;
+            ++opaque;
+            pale += star.brightness(x, y) > stone + 50 ? 1 : 0;
+            dark += star.brightness(x, y) < stone - 50 ? 1 : 0;
+        }
+    EXPECT_GT(pale * 6, opaque) << "a sixth of the star is paler than the stone at " << stone;
+    EXPECT_GT(dark * 3, opaque) << "a third of the star is darker than the stone at " << stone;
+}
+
 // The block box is 290 x 16, centred 60 points left of the hand, which is the picture's centre.
 TEST(SwordHand, TheBlockingBladeLiesOnTheBlockBox) {
     const Surface block = drawn("katana1Block.png");
