@@ -24,53 +24,24 @@ std::vector<DrawItem> Stage::drawList() const {
     return items;
 }
 
-bool Stage::isWithin(Node node, Node group) {
-    for (; node; node = node.find()->parent)
-        if (node == group)
-            return true;
-    return false;
-}
-
-void Stage::offerFrontToBack(std::vector<Node>& offered, const std::vector<Node>& touched) {
-    for (auto hit = touched.rbegin(); hit != touched.rend(); ++hit)
-        for (Node node = *hit; node && std::ranges::count(offered, node) == 0; node = node.find()->parent)
-            offered.push_back(node);
-}
-
-std::optional<std::vector<Node>> Stage::touchedBehind(Point point, Node holder) const {
+std::vector<Node> Stage::hitTest(Point point) const {
     // A touch exactly on an edge must not fall off it by rounding.
     constexpr double tolerance = 1e-9;
 
     std::vector<Node> touched;
-    bool reached = false;
     walk(top, {}, 1, [&](Node node, const DrawItem& item) {
-        reached = reached || (holder && isWithin(node, holder));
         const Box box = item.object->box();
         const Box reach{box.left - tolerance, box.top - tolerance, box.right + tolerance, box.bottom + tolerance};
         const std::optional<Point> local = item.transform.unapply(point);
-        if (!reached && local && reach.contains(*local))
+        if (local && reach.contains(*local))
             touched.push_back(node);
     });
-    if (holder && !reached)
-        return std::nullopt;
-    return touched;
-}
 
-std::vector<Node> Stage::hitTest(Point point) const {
     std::vector<Node> offered;
-    offerFrontToBack(offered, *touchedBehind(point, {}));
+    for (auto hit = touched.rbegin(); hit != touched.rend(); ++hit)
+        for (Node node = *hit; node && std::ranges::count(offered, node) == 0; node = node.find()->parent)
+            offered.push_back(node);
     return offered;
-}
-
-std::vector<Node> Stage::hitTestBehind(Node holder, Point point) const {
-    const std::optional<std::vector<Node>> behind = touchedBehind(point, holder);
-    if (!behind)
-        return {holder};
-    std::vector<Node> route;
-    for (Node node = holder; node; node = node.find()->parent)
-        route.push_back(node);
-    offerFrontToBack(route, *behind);
-    return route;
 }
 
 Node Stage::insert(DisplayObject object, Node parent) {

@@ -3,7 +3,6 @@
 #include "engine/display_object.h"
 
 #include <deque>
-#include <optional>
 #include <utility>
 
 namespace isles {
@@ -33,10 +32,6 @@ public:
     /// What a touch at `point` is offered to, in turn: each object there, front to back, followed by those of its
     /// groups that have not come up yet.
     std::vector<Node> hitTest(Point point) const;
-    /// What a touch at `point` that `holder` keeps is offered to: `holder` and its groups, and then, as `hitTest`
-    /// orders them, the objects there that are drawn behind everything in `holder`. Nothing in front of it hears the
-    /// touch, wherever the finger is; only `holder` does while it shows nothing.
-    std::vector<Node> hitTestBehind(Node holder, Point point) const;
 
     /// Whether anything visible has changed since the last call.
     bool takeChanged() { return std::exchange(changed, false); }
@@ -59,12 +54,6 @@ private:
     /// Calls `visit(node, item)` for each visible image, text and shape within `node`, back to front.
     template <typename Visit>
     static void walk(Node node, const Transform& outer, double alpha, const Visit& visit);
-    /// The visible objects under `point`, back to front; with a `holder`, only those drawn behind it, or none when
-    /// it shows nothing.
-    std::optional<std::vector<Node>> touchedBehind(Point point, Node holder) const;
-    static bool isWithin(Node node, Node group);
-    /// Adds each of `touched`, front to back, followed by those of its groups that have not come up yet.
-    static void offerFrontToBack(std::vector<Node>& offered, const std::vector<Node>& touched);
     static Box contentBox(const DisplayObject& object);
     static Transform toStage(Node node);
 

@@ -80,7 +80,7 @@ void TouchRouter::deliver(const Touch& touch) {
 
     std::vector<Node> targets;
     if (const Node focus = focusOf(touch.id))
-        targets = stage.hitTestBehind(focus, touch.position);
+        targets = {focus};
     else if (!touch.guarding)
         targets = stage.hitTest(touch.position);
     if (std::ranges::none_of(targets, stoppedBy))

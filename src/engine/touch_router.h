@@ -22,9 +22,7 @@ public:
     /// With no `target` the listener is a global one.
     Task listen(std::optional<Node> target, TouchHandler handler);
 
-    /// Sends the rest of a touch to `target` in place of whatever lies in front of it under the finger. What lies
-    /// behind it there still hears what `target` lets pass, so that a panel which swallows touches keeps those of
-    /// its own held buttons too.
+    /// Sends the rest of a touch to `target` in place of whatever lies under the finger.
     void takeFocus(const Touch& touch, Node target);
     void releaseFocus(const Touch& touch) { takeFocus(touch, {}); }
     bool hasFocus(const Touch& touch, Node target) const { return target && focusOf(touch.id) == target; }

@@ -45,24 +45,6 @@ TEST_F(Touches, FocusFollowsTheFingerUntilItLifts) {
     EXPECT_EQ(send(TouchPhase::began, {0, 0}), "*");
 }
 
-TEST_F(Touches, AHeldTouchGoesOnToWhatLiesBehindItsHolderAndNeverToWhatLiesInFront) {
-    scope.onTouch(hear('*'));
-    const Node panel = stage.addGroup();
-    scope.onTouch(panel, hear('p'));
-    const Node backdrop = square(panel);
-    scope.onTouch(backdrop, hear('b'));
-    const Node button = square(panel);
-    scope.onTouch(button, hear('o'));
-    scope.onTouch(square(stage), hear('f'));
-    EXPECT_EQ(send(TouchPhase::began), "fopb*");
-    engine.touches.takeFocus({.id = 1}, button);
-    EXPECT_EQ(send(TouchPhase::moved), "opb*");
-    scope.swallowTouches(backdrop);
-    EXPECT_EQ(send(TouchPhase::moved), "opb");
-    // Off the finger, the holder still lies within its groups.
-    EXPECT_EQ(send(TouchPhase::ended, {0, 0}), "op*");
-}
-
 TEST_F(Touches, AListenerAddedDuringADispatchMissesThatSample) {
     scope.onTouch(square(stage), [this](const Touch&) { return !scope.onTouch(hear('*')); });
     EXPECT_EQ(send(TouchPhase::began), "");
