@@ -69,10 +69,10 @@ Node DefeatDialog::makeButton(const std::string& label, Point at) {
 void DefeatDialog::takeAnswer() {
     leavePress.cancel();
     yesPress.cancel();
-    leavePress =
-        makePressable(scope, leaveButton, [this] { choose(DefeatAnswer::leave); }, {.gate = enabledGate(leaveButton)});
-    yesPress =
-        makePressable(scope, yesButton, [this] { choose(DefeatAnswer::revive); }, {.gate = enabledGate(yesButton)});
+    leavePress = makePressable(scope, leaveButton, [this] { choose(DefeatAnswer::leave); },
+                               {.gate = enabledGate(leaveButton), .swallows = true});
+    yesPress = makePressable(scope, yesButton, [this] { choose(DefeatAnswer::revive); },
+                             {.gate = enabledGate(yesButton), .swallows = true});
 }
 
 void DefeatDialog::choose(DefeatAnswer answer) {

@@ -72,7 +72,7 @@ void InventoryPage::buildBackground() {
 
 void InventoryPage::buildReturnIcon() {
     const Node icon = inventoryGroup.addImage("images/returnIcon.png", returnIconSize, returnIconCentre);
-    makePressable(scope, icon, [this] { returnToPrevious(); });
+    makePressable(scope, icon, [this] { returnToPrevious(); }, {.swallows = true});
 }
 
 void InventoryPage::buildDiscardSlot() {

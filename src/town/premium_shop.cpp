@@ -37,7 +37,7 @@ IapPage::IapPage(Scope& outer, PremiumShopServices given, Callback onClosed)
     iapPageGroup.addImage("images/bodyIcon" + hero + ".png", {480, 320}, stageCentre);
     iapPageGroup.addRect(panelSize, stageCentre, panelColour).setAlpha(panelAlpha);
     const Node returnIcon = iapPageGroup.addImage("images/returnIcon.png", returnSize, returnAt);
-    makePressable(scope, returnIcon, [this] { closeIapPage(); });
+    makePressable(scope, returnIcon, [this] { closeIapPage(); }, {.swallows = true});
 
     for (std::size_t index = 0; index < goldPacks.size(); ++index)
         buildPack(goldPacks.at(index), packAt(index, goldRowY));

@@ -44,7 +44,7 @@ Task makePressable(Scope& scope, Node button, Callback action, ButtonRules rules
             // A refused lift acts on nothing, but a button must not stay pressed once the finger is gone.
             if (touch.isOver())
                 press(false);
-            return false;
+            return rules.swallows;
         }
         const bool inside = button.unscaledBounds().contains(touch.position);
         switch (touch.phase) {
@@ -66,7 +66,7 @@ Task makePressable(Scope& scope, Node button, Callback action, ButtonRules rules
                 action();
             break;
         }
-        return false;
+        return rules.swallows;
     });
 }
 

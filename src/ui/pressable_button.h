@@ -24,11 +24,14 @@ struct ButtonRules {
     ButtonGate gate;
     /// The battle's consumables take no focus: they shrink once when touched, and a slide only restores them.
     bool takesFocus = true;
+    /// A panel's buttons keep their touches from what lies beneath, as the panel does: a held button hears its finger
+    /// in place of the panel, and its lift must not reach the global listeners (a lesson beneath) either.
+    bool swallows = false;
 };
 
 /// Gives `button` the touch behaviour that every button of the game shares: it shrinks while the finger is on it,
 /// holds the finger's focus, and runs `action` only when the finger lifts within its unscaled bounds. A cancelled
-/// touch restores it without acting. Touches still reach what lies beneath.
+/// touch restores it without acting. Touches still reach what lies beneath, unless it `swallows` them.
 Task makePressable(Scope& scope, Node button, Callback action, ButtonRules rules = {});
 
 } // namespace isles

@@ -27,10 +27,12 @@ CompletionScroll::CompletionScroll(Scope& outer, const SoundBank& sounds, std::i
         group.addText(fmt::format("You get {} crystals for first time clear.", *crystals), rewardLineAt, line);
     group.addText(fmt::format("You get {} gold coins", battleMoney), goldLineAt, line);
     okButton = addPanelButton(group, "OK", okAt);
-    okPress = makePressable(scope, okButton, [this] {
-        okPress.cancel();
-        scope.tween(group, fades).alpha(0).then([this] { close(); });
-    });
+    okPress = makePressable(scope, okButton,
+                            [this] {
+                                okPress.cancel();
+                                scope.tween(group, fades).alpha(0).then([this] { close(); });
+                            },
+                            {.swallows = true});
 }
 
 } // namespace isles

@@ -58,7 +58,7 @@ inline constexpr std::array<DialogueLine, 11> tutorialLines{{
     {"tutorial2,1", "Not bad for a first fight! I was watching."},
     {"tutorial2,2", "Still, nobody should face the isles alone."},
     {"tutorial2,3", "Let me fight beside you. Open Allies Stat."},
-    {"tutorial3,1", "There, I'm in your party now."},
+    {"tutorial3,1", "With me in your party, I'll fight at your side."},
     {"tutorial3,2", "In a fight, tap my icon once it rises."},
     {"tutorial3,3", "That lets loose my super move. It stings!"},
     {"tutorial3,4", "Crystals can summon more allies to join us."},

@@ -118,18 +118,22 @@ void LootCard::buildLines() {
 void LootCard::buildButtons() {
     takeButton = addPanelButton(group, "Take", takeAt).setAlpha(0);
     scope.tween(takeButton, lineFades).delay(buttonsFrom).alpha(1);
-    presses.push_back(makePressable(scope, takeButton, [this] {
-        tellPage();
-        take();
-    }));
+    presses.push_back(makePressable(scope, takeButton,
+                                    [this] {
+                                        tellPage();
+                                        take();
+                                    },
+                                    {.swallows = true}));
     if (bought)
         return;
     leaveButton = addPanelButton(group, "Leave", leaveAt).setAlpha(0);
     scope.tween(leaveButton, lineFades).delay(buttonsFrom).alpha(1);
-    presses.push_back(makePressable(scope, leaveButton, [this] {
-        tellPage();
-        closeCard(true);
-    }));
+    presses.push_back(makePressable(scope, leaveButton,
+                                    [this] {
+                                        tellPage();
+                                        closeCard(true);
+                                    },
+                                    {.swallows = true}));
 }
 
 void LootCard::tellPage() const {

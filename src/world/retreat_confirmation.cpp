@@ -29,8 +29,8 @@ RetreatConfirmation::RetreatConfirmation(Scope& outer, const SoundBank& sounds, 
     scope.tween(panel, widens).xScale(panelSize.width);
     sounds.play(SoundBank::scrollSound);
     group.addText("Retreat to town?", questionAt, {.size = 12, .colour = black});
-    okPress = makePressable(scope, addPanelButton(group, "OK", okAt), [this] { choose(true); });
-    noPress = makePressable(scope, addPanelButton(group, "No", noAt), [this] { choose(false); });
+    okPress = makePressable(scope, addPanelButton(group, "OK", okAt), [this] { choose(true); }, {.swallows = true});
+    noPress = makePressable(scope, addPanelButton(group, "No", noAt), [this] { choose(false); }, {.swallows = true});
 }
 
 void RetreatConfirmation::choose(bool ok) {

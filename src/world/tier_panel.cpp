@@ -58,8 +58,7 @@ TierPanel::TierPanel(Scope& outer, Node mapPage, const DungeonFlags& dungeons, i
             lock.setAlpha(1);
         }
         for (const Node button : {banner, icon}) {
-            makePressable(scope, button, [pick, code] { pick(code); }, {shownGate(button)});
-            scope.swallowTouches(button);
+            makePressable(scope, button, [pick, code] { pick(code); }, {.gate = shownGate(button), .swallows = true});
         }
     }
     panel.addText(buildingTitle(dungeon), {240, 40}, {.size = 30, .colour = black, .font = Font::impact});

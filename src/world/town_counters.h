@@ -6,7 +6,8 @@
 namespace isles {
 
 /// `townHUD`: the gold and crystal counters in the town's top left corner. They follow every change of the purse
-/// for as long as `town` lasts, each keeping its right edge where it was placed.
+/// for as long as `town` lasts. Each number keeps its right edge where it was placed while it fits its panel; a
+/// longer one widens the panel, so that no count the save can hold touches a picture or the other counter.
 struct TownCounters {
     Node townHUD;
     Node moneyText;

@@ -68,10 +68,6 @@ BigMap::BigMap(Scope& outer, MapServices given, MapExits& leaving, Node sceneGro
     scope.tween(page, fadeIn).alpha(1);
     const ShipRoutes& route = mapShipRoutes.at(static_cast<std::size_t>(island) - 1);
     const Node ship = page.addImage("images/smallShip.png", mapShipSize, route.arrivingFrom);
-    // The map turns the overlay's spinner as well, for as long as it is open: one more degree every 100 ms.
-    scope.every(100ms, [spinner = services.layers.loadingOverlay.spinningImage] {
-        spinner.setRotation(spinner.rotation() + 1);
-    });
     scope.after(fadeIn, [this, ship, route] {
         services.layers.hideLoadingOverlay();
         scope.tween(ship, shipSails).position(route.arrivingTo);

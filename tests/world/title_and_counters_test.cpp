@@ -1,3 +1,4 @@
+#include "profile/saved_values.h"
 #include "world_fixture.h"
 
 namespace isles {
@@ -64,6 +65,45 @@ TEST_F(TownCountersTest, CountersFollowThePurseAndGrowLeftwards) {
     EXPECT_DOUBLE_EQ(money->top, 2);
     EXPECT_EQ(world->town()->counters().diamondText.text(), "1000");
     EXPECT_DOUBLE_EQ(world->town()->counters().diamondText.bounds().right, 159);
+}
+
+TEST_F(TownCountersTest, NoCountTheSaveCanHoldTouchesAPictureOrTheOtherCounter) {
+    const auto boxesOf = [&](ObjectKind kind, std::string_view content = {}) {
+        std::vector<Box> boxes;
+        for (const DrawItem& item : engine.stage.drawList())
+            if (item.object->kind == kind && item.alpha > 0 && (content.empty() || item.object->content == content))
+                boxes.push_back(item.bounds());
+        return boxes;
+    };
+    const auto apart = [](Box one, Box other) { return one.right < other.left || other.right < one.left; };
+    const auto within = [](Box inner, Box outer) { return outer.left < inner.left && inner.right < outer.right; };
+    // The crystal's picture has clear edges, which the number may overlap as it does in its resting place.
+    const auto crystalGap = [&] {
+        return boxesOf(ObjectKind::image, "images/diamond.png").at(0).left -
+               world->town()->counters().diamondText.bounds().right;
+    };
+    const double restingGap = crystalGap();
+    Profile& profile = progress->profile;
+    for (const std::int64_t count : {std::int64_t{1'234'567}, std::int64_t{987'654'321'012}, largestSavedNumber}) {
+        SCOPED_TRACE(count);
+        profile.set(Supply::money, count);
+        profile.set(Supply::diamondCount, count);
+        const TownCounters& counters = world->town()->counters();
+        const Box gold = counters.moneyText.bounds();
+        const Box crystals = counters.diamondText.bounds();
+        const Box coin = boxesOf(ObjectKind::image, "images/goldCoin.png").at(0);
+        const Box crystal = boxesOf(ObjectKind::image, "images/diamond.png").at(0);
+        const std::vector<Box> panels = boxesOf(ObjectKind::rect);
+        ASSERT_EQ(panels.size(), 2U);
+        EXPECT_TRUE(apart(gold, coin));
+        EXPECT_DOUBLE_EQ(crystalGap(), restingGap);
+        EXPECT_TRUE(apart(crystals, coin));
+        EXPECT_TRUE(within(gold, panels[0]) && within(coin, panels[0]));
+        EXPECT_TRUE(within(crystals, panels[1]) && within(crystal, panels[1]));
+        EXPECT_TRUE(apart(panels[0], panels[1]));
+        EXPECT_GE(panels[0].left, 0);
+        EXPECT_LE(panels[1].right, stageSize.width);
+    }
 }
 
 TEST_F(TownCountersTest, ANewTownShowsThePurseOfThatMomentAndTheOldCountersHearNoMore) {

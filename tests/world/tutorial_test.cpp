@@ -1,5 +1,10 @@
+#include "ui/yes_no_panel.h"
+#include "world/completion_scroll.h"
 #include "world/dialogue_lines.h"
+#include "world/retreat_confirmation.h"
 #include "world_fixture.h"
+
+#include <functional>
 
 namespace isles {
 namespace {
@@ -107,6 +112,31 @@ TEST_F(TutorialTest, StageOneShowsTheSecondTalkAtEveryTownUntilTheAllyPageOpens)
     tap(alliesIcon);
     EXPECT_EQ(opened, (std::vector<std::string>{"allies"}));
     EXPECT_EQ(page, Page::petsMenu);
+}
+
+TEST_F(TutorialTest, ATapOnAPanelOverTheGuideNeverMovesHerOnNorDoItsButtons) {
+    struct Case {
+        const char* panel;
+        std::function<void(Scope&)> open;
+        const char* button;
+    };
+    const auto scroll = [this](Scope& over) { over.open<CompletionScroll>(sounds, 120, 12); };
+    const auto question = [this](Scope& over) { over.open<YesNoPanel>(sounds, "Buy?", YesNoPanel::Answers{}); };
+    const auto retreat = [this](Scope& over) { over.open<RetreatConfirmation>(sounds, [](bool) {}); };
+    enterTownAs(HeroKind::youngLad, "1");
+    for (const Case& each : {Case{"completion scroll", scroll, "OK"}, Case{"yes or no", question, "OK"},
+                             Case{"yes or no", question, "No"}, Case{"retreat", retreat, "OK"}}) {
+        SCOPED_TRACE(std::string(each.panel) + ", " + each.button);
+        Scope over(&scope);
+        each.open(over);
+        wait(RetreatConfirmation::widens);
+        const Point button = boundsOfText(each.button)->centre();
+        tap({button.x, button.y - 30});
+        tap(button);
+        EXPECT_EQ(typedLine(), lineOf("tutorial2,1"));
+    }
+    tap(anywhere);
+    EXPECT_EQ(typedLine(), lineOf("tutorial2,2"));
 }
 
 TEST_F(TutorialTest, AFinishedTutorialShowsNoGuide) {

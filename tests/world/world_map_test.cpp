@@ -47,17 +47,23 @@ TEST_F(WorldMapTest, ANewGameShowsTheFirstIslandWithOneBuildingAndTheOtherIsland
     EXPECT_EQ(audio.calls.back(), "music sounds/bigmap1withshore.ogg 3000");
 }
 
-TEST_F(WorldMapTest, AnOpenMapTurnsTheSpinnerOnTopOfItsOwnTurning) {
+TEST_F(WorldMapTest, TheSpinnerKeepsItsOneRateThroughOpeningsAndIslandChanges) {
+    open("dungeonAvailable11a");
     start();
-    openMap();
     const Node spinner = layers->loadingOverlay.spinningImage;
-    const double before = spinner.rotation();
-    wait(1s);
-    EXPECT_DOUBLE_EQ(spinner.rotation() - before, 20);
+    const auto turnsOver = [&](Duration time) {
+        const double before = spinner.rotation();
+        wait(time);
+        return spinner.rotation() - before;
+    };
+    tap(questIcon);
+    EXPECT_DOUBLE_EQ(turnsOver(3s), 30);
+    tap(mapTabCentre(2));
+    EXPECT_DOUBLE_EQ(turnsOver(5s), 50);
+    EXPECT_EQ(world->town()->bigMap()->island(), 2);
     tap(returnIcon);
-    const double closed = spinner.rotation();
-    wait(1s);
-    EXPECT_DOUBLE_EQ(spinner.rotation() - closed, 10);
+    EXPECT_FALSE(world->town()->bigMap());
+    EXPECT_DOUBLE_EQ(turnsOver(1s), 10);
 }
 
 TEST_F(WorldMapTest, TheTierPanelShowsWhatIsOpenAndTheStarsWhatIsCleared) {
