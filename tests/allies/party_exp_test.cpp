@@ -66,5 +66,17 @@ TEST_F(PartyExp, AWonFightShowsTheAllysClimbOnTheResultScreen) {
     EXPECT_TRUE(shows("EXP: 451/900"));
 }
 
+TEST_F(PartyExp, AnAllyAtTheTopLevelShowsAFullBarOnTheResultScreen) {
+    join(3, 1, 99);
+    startRun();
+    Encounter& encounter = startFight();
+    encounter.assignDamage(2e9, DamageKind::normal, 1);
+    engine.advance(1700ms);
+    ASSERT_TRUE(ending.resultScreen);
+    engine.advance(3s);
+    EXPECT_TRUE(shows("EXP: MAX"));
+    EXPECT_EQ(ending.resultScreen->party[2]->barFill.xScale(), 1);
+}
+
 } // namespace
 } // namespace isles
