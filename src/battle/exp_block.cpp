@@ -79,6 +79,9 @@ void ExpBlock::showStep(Scope& scope, const ExpStep& step) const {
         scope.after(stepMotion.tick * tick,
                     [this, step, tick] { expText.setText(expLine(curve, step.levelAfter(), tickValue(step, tick))); });
     scope.tween(barFill, stepMotion.barGrowth).xScale(endShare(curve, step));
+    // An ally takes no step at the top level, so the climb into it shows its level here, when that step would come.
+    if (step.levelUp && step.levelAfter() >= curve.maxLevel)
+        scope.after(stepMotion.nextStep, [this] { levelText.setText(levelLine(curve.maxLevel)); });
 }
 
 } // namespace isles
