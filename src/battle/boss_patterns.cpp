@@ -6,6 +6,7 @@
 #include "battle/markers.h"
 #include "battle/specials.h"
 
+#include <array>
 #include <span>
 
 namespace isles {
@@ -217,16 +218,20 @@ Duration samuraiDash(const StepContext& step) {
     scope.tween(slot.enemyShadow, step.slowed(samuraiDashRunLength))
         .delay(step.slowed(samuraiDashRunAt))
         .x(samuraiDashRunTo);
-    const Duration windUpTime = windUp(step);
-    scope.after(step.slowed(samuraiDashRunAt), [&encounter, windUpTime] {
+    // The volley keeps the pace of the step that began the dash, however the slow factor stands when it fires.
+    const Duration flashInterval = step.slowed(samuraiDashFlashInterval);
+    std::array<Duration, samuraiDashShots> shotTimes{};
+    for (int shot = 1; shot <= samuraiDashShots; ++shot)
+        shotTimes.at(static_cast<std::size_t>(shot - 1)) =
+            step.slowed((windUp(step) + samuraiDashShotExtra * shot) * 2);
+    scope.after(step.slowed(samuraiDashRunAt), [&encounter, flashInterval, shotTimes] {
         const EnemySlot& samurai = encounter.slot(1);
         if (!samurai.enemySprite)
             return;
-        const FightState& state = encounter.state;
-        fireAni(encounter, samuraiDashShots, state.slowed(samuraiDashFlashInterval), samuraiDashSweep);
+        fireAni(encounter, samuraiDashShots, flashInterval, samuraiDashSweep);
         for (int shot = 1; shot <= samuraiDashShots; ++shot) {
             const double y = encounter.battle.services.random.between(100, 220);
-            spawnEnemyAttack(encounter, state.slowed((windUpTime + samuraiDashShotExtra * shot) * 2),
+            spawnEnemyAttack(encounter, shotTimes.at(static_cast<std::size_t>(shot - 1)),
                              {samuraiDashShotSpacing * (shot + 1), y}, samurai.type.enemyBulletFileName);
         }
     });

@@ -32,7 +32,9 @@ ExpBlock::ExpBlock(Node group, const BlockLayout& place, const ExpCurve& levels,
                              {.size = layout.levelFontSize, .colour = black, .font = Font::impact})
                     .setAnchor(anchor::left);
     parent.addRect(layout.bar, layout.barAt, barTrack).setAnchor(anchor::left);
-    barFill = parent.addRect(layout.bar, layout.barAt, barGreen).setAnchor(anchor::left).setXScale(0);
+    // An ally at the top level takes no step at all, so its bar shows full from the start, as the hero's does.
+    const bool top = level >= curve.maxLevel;
+    barFill = parent.addRect(layout.bar, layout.barAt, barGreen).setAnchor(anchor::left).setXScale(top ? 1 : 0);
     const Point frameCentre{layout.barAt.x + layout.bar.width / 2, layout.barAt.y};
     parent.addImage(layout.barFrame, {layout.bar.width + 4, layout.bar.height + 4}, frameCentre);
     expText = parent
@@ -77,6 +79,9 @@ void ExpBlock::showStep(Scope& scope, const ExpStep& step) const {
         scope.after(stepMotion.tick * tick,
                     [this, step, tick] { expText.setText(expLine(curve, step.levelAfter(), tickValue(step, tick))); });
     scope.tween(barFill, stepMotion.barGrowth).xScale(endShare(curve, step));
+    // An ally takes no step at the top level, so the climb into it shows its level here, when that step would come.
+    if (step.levelUp && step.levelAfter() >= curve.maxLevel)
+        scope.after(stepMotion.nextStep, [this] { levelText.setText(levelLine(curve.maxLevel)); });
 }
 
 } // namespace isles

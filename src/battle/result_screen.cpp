@@ -43,8 +43,12 @@ constexpr std::array<BlockLayout, 3> partyLayouts{partyLayout(110), partyLayout(
 
 constexpr Point damageLineAt{175, 146};
 constexpr Point timeLineAt{175, 162};
-constexpr Point healthLineAt{405, 52};
-constexpr Point okAt{360, 258};
+// Each level-up's health line takes a row of its own in the upper right, the first just below the word of victory,
+// two of them clear of the experience bar.
+constexpr Point healthLineAt{405, 66};
+constexpr double healthLinePitch = 19;
+// Above the party's EXP lines, so that even slot 3's longest count stays clear of it.
+constexpr Point okAt{360, 236};
 constexpr Size okSize{90, 23};
 
 std::string petIcon(int petIndex) {
@@ -141,10 +145,10 @@ void ResultScreen::showPartyStep(int slot, const ExpStep& step) {
 }
 
 void ResultScreen::showHealthLine(double before, double after) {
-    const Node line =
-        group.addText(fmt::format("HP: {} >>> {}", before, after), healthLineAt, {.size = 13, .colour = black})
-            .setAnchor(anchor::right);
-    double y = healthLineAt.y;
+    double y = healthLineAt.y + healthLinePitch * static_cast<double>(healthLines++);
+    const Point at{healthLineAt.x, y};
+    const Node line = group.addText(fmt::format("HP: {} >>> {}", before, after), at, {.size = 13, .colour = black})
+                          .setAnchor(anchor::right);
     for (const Drop& drop : healthLineDrops) {
         y += drop.distance;
         scope.tween(line, drop.length).delay(drop.after).y(y);

@@ -49,6 +49,8 @@ private:
     FightSummary fight;
     Callback closed;
     Task okPress;
+    /// The level-ups' health lines shown so far, each on its own row.
+    int healthLines = 0;
 };
 
 } // namespace isles

@@ -73,13 +73,14 @@ struct StepMotion {
 };
 inline constexpr StepMotion stepMotion{};
 
-/// The "HP: old >>> new" line of a level-up settles in two drops.
+/// The "HP: old >>> new" line of a level-up settles in two drops. They are short, so that a line never sinks into
+/// the row of the line that the next level-up adds below it.
 struct Drop {
     Duration after;
     Duration length;
     double distance;
 };
-inline constexpr std::array<Drop, 2> healthLineDrops{{{2000ms, 300ms, 12}, {2350ms, 300ms, 3}}};
+inline constexpr std::array<Drop, 2> healthLineDrops{{{2000ms, 300ms, 3}, {2350ms, 300ms, 1}}};
 
 struct ScreenMotion {
     Duration panelWidens = 300ms;

@@ -12,7 +12,8 @@ double specialAttackDamage(double enemyDmg, double defence, int spread) {
 
 void hurtBySpecialAttack(Encounter& encounter, Point at) {
     Battle& battle = encounter.battle;
-    if (battle.services.currentPage != Page::battle)
+    // As with an ordinary blow: once every enemy is down, nothing more hurts the hero.
+    if (battle.services.currentPage != Page::battle || encounter.allEnemiesDown())
         return;
     encounter.pulseScene(1.06);
     battle.showLayer(&EffectLayers::redFlash, 0.3);

@@ -18,7 +18,8 @@ void spawnBomb(Encounter& encounter);
 
 /// The damage of a special attack before anything is taken off: never below 0.
 double specialAttackDamage(double enemyDmg, double defence, int spread);
-/// The hurt of a special attack at `at`: it ignores invincibility and never ends the fight.
+/// The hurt of a special attack at `at`: it ignores invincibility and never ends the fight, and once every enemy is
+/// down it does nothing.
 void hurtBySpecialAttack(Encounter& encounter, Point at);
 
 } // namespace isles

@@ -10,8 +10,9 @@ namespace {
 
 constexpr int tapsPerChain = 5;
 
-/// Three layers of chain over the stage. Taps tear the top-most one that is left, a fifth of it at a time; the tap
-/// after the last is torn frees the hero. Counted in whole taps, so that no layer lingers at a hair of alpha.
+/// Three layers of chain over the stage, chain3 on top. Taps tear them in order, chain1 first, though it lies at the
+/// bottom, a fifth of a layer at a time; the tap after the last is torn frees the hero. Counted in whole taps, so
+/// that no layer lingers at a hair of alpha.
 class Web final : public Screen {
 public:
     Web(Scope& outer, Encounter& fight) : Screen(outer), encounter(fight) {

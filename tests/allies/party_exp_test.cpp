@@ -66,5 +66,26 @@ TEST_F(PartyExp, AWonFightShowsTheAllysClimbOnTheResultScreen) {
     EXPECT_TRUE(shows("EXP: 451/900"));
 }
 
+/// Already at the top level, or climbing into it in this fight: no step comes at the top level itself.
+struct TopLevelTest : PartyExp, testing::WithParamInterface<int> {};
+
+TEST_P(TopLevelTest, AnAllyAtTheTopLevelShowsItWithAFullBarOnTheResultScreen) {
+    join(3, 1, GetParam());
+    startRun();
+    Encounter& encounter = startFight();
+    encounter.slot(1).stats.enemyExp = 50000;
+    encounter.assignDamage(2e9, DamageKind::normal, 1);
+    engine.advance(1700ms);
+    ASSERT_TRUE(ending.resultScreen);
+    engine.advance(3s);
+    EXPECT_TRUE(shows("EXP: MAX"));
+    EXPECT_TRUE(shows("Lv. 99"));
+    EXPECT_EQ(ending.resultScreen->party[2]->barFill.xScale(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, TopLevelTest, testing::Values(99, 98), [](const testing::TestParamInfo<int>& each) {
+    return each.param == 99 ? "AtTheTop" : "IntoTheTop";
+});
+
 } // namespace
 } // namespace isles

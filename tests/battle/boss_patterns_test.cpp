@@ -128,6 +128,29 @@ TEST_F(BossPatterns, TheSamuraiDashesAcrossUnderFireAndPausesLonger) {
     EXPECT_EQ(stepsTaken(), 1);
 }
 
+TEST_F(BossPatterns, TheSamuraisDashVolleyKeepsTheSlowFactorOfItsStep) {
+    struct Slowing {
+        int atStep;
+        int atVolley;
+    };
+    for (const Slowing slowing : {Slowing{1, 2}, Slowing{2, 1}}) {
+        SCOPED_TRACE(slowing.atStep);
+        state.enemySlowFactor = slowing.atStep;
+        Encounter& encounter = bossStep(enemy::samurai, EnemyState::back, {0, 100, 80, -60, 20});
+        encounter.slot(1).enemyMoveTimer.cancel();
+        state.enemySlowFactor = slowing.atVolley;
+        random.tell({100, 0, 110, 0, 120, 0, 130, 0, 140, 0, 150, 0, 160, 0, 170, 0, 180, 0, 190, 0});
+        engine.advance(1300ms * slowing.atStep - 1ms);
+        EXPECT_TRUE(markers().empty()) << "the volley waits for the run, slowed as the step was";
+        engine.advance(1ms);
+        std::vector<TimedMark> volley;
+        for (int k = 1; k <= 10; ++k)
+            volley.push_back(
+                {{40.0 + 40 * k, 90.0 + 10 * k}, 0ms, (windUp(encounter) + 150ms * k) * 2 * slowing.atStep});
+        expectTimeline(volley);
+    }
+}
+
 TEST_F(BossPatterns, TheGeishaAimsAtTheMiddleAndTeleportsInFog) {
     Encounter& near = bossStep(enemy::geisha, EnemyState::front, {0, 100, 50, 60, -120});
     near.slot(1).enemyMoveTimer.cancel();

@@ -7,6 +7,7 @@
 #include "catalogue/allies.h"
 #include "engine/engine_fixture.h"
 #include "support/memory_files.h"
+#include "support/steered_random.h"
 #include "ui/recording_audio.h"
 
 #include <gmock/gmock.h>
@@ -153,7 +154,7 @@ struct FightFixture : testing::Test {
     EvenMeasurer measurer;
     Engine engine{measurer};
     Scope game{engine};
-    SeededRandom random{7};
+    SteeredRandom random{7};
     RecordingConsole console;
     RecordingAudio audio;
     SoundBank sounds{audio};

@@ -1,4 +1,7 @@
 #include "battle/fight_fixture.h"
+#include "battle/specials.h"
+
+#include <functional>
 
 namespace isles {
 namespace {
@@ -43,6 +46,45 @@ TEST_F(FightOutcomeTest, NoAttackHurtsTheHeroOnceEveryEnemyIsDown) {
     EXPECT_EQ(currentPage, Page::free);
     EXPECT_FALSE(ending.defeatDialog);
 }
+
+/// A special attack that the enemy left running, and when it would hurt the hero.
+struct LateHurt {
+    const char* name;
+    std::function<void(FightFixture&, Encounter&)> begin;
+    Duration lands;
+
+    friend void PrintTo(const LateHurt& hurt, std::ostream* out) { *out << hurt.name; }
+};
+
+struct LateHurtTest : FightOutcomeTest, testing::WithParamInterface<LateHurt> {};
+
+/// The hurt comes due in the 200 ms between the last enemy's fall and its death.
+TEST_P(LateHurtTest, NoSpecialAttackHurtsTheHeroOnceEveryEnemyIsDown) {
+    const LateHurt& hurt = GetParam();
+    enemies.attacking = false;
+    Encounter& encounter = startHardFight();
+    hurt.begin(*this, encounter);
+    engine.advance(hurt.lands - 100ms);
+    const double health = battle.state.currentHP;
+    shotKills(encounter);
+    engine.advance(200ms);
+    EXPECT_EQ(battle.state.currentHP, health);
+    EXPECT_EQ(battle.layers->bloodSplash.alpha(), 0);
+    EXPECT_THAT(audio.calls, testing::Not(testing::Contains(testing::HasSubstr(SoundBank::playerCrySound))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Specials, LateHurtTest,
+    testing::Values(LateHurt{"ABombsBlast",
+                             [](FightFixture& fight, Encounter& encounter) {
+                                 // A count of 3: it explodes at 4 s and hurts 1100 ms later.
+                                 fight.random.tell({3, 200, 100});
+                                 spawnBomb(encounter);
+                             },
+                             5100ms},
+                    LateHurt{"AStrugglesTimeOut",
+                             [](FightFixture& /*fight*/, Encounter& encounter) { spawnPower(encounter); }, 10000ms}),
+    [](const testing::TestParamInfo<LateHurt>& each) { return each.param.name; });
 
 TEST_F(FightOutcomeTest, AKillBehindTheDefeatDialogIsTheVictoryAfterARevival) {
     Encounter& encounter = loseFight();

@@ -20,7 +20,7 @@ constexpr Point retreatIcon{30, 100};
 constexpr Point retreatOK{310, 207};
 constexpr Point playerStatIcon{30, 33};
 constexpr Point pageReturnIcon{30, 290};
-constexpr Point resultOK{360, 258};
+constexpr Point resultOK{360, 236};
 constexpr Point chest{240, 250};
 constexpr Point take{340, 220};
 constexpr Point bagSlotOne{101, 211};

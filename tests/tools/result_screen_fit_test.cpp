@@ -1,0 +1,103 @@
+#include "playtest_fixture.h"
+
+#include <functional>
+
+namespace isles {
+namespace {
+
+constexpr std::string_view victory = "victory";
+
+/// A hero who climbs two levels in one fight, with a full party, one ally counting near the top of its curve.
+struct ResultScreenFit : PlaytestFixture {
+    ResultScreenFit() {
+        put("oldPlayer.data", "2");
+        put("tutorial.data", "3");
+        put("exp.data", "199");
+        wear("sword", "Sword9", "dmg +999 dmg +999 dmg +999");
+        wear("armor", "Armor1", "def +999 def +999 def +999");
+        put("dungeonAvailable51a.data", "1");
+        put("dungeonAvailable60a.data", "1");
+        put("dungeonAvailable60c.data", "1");
+        for (const int slot : {1, 2, 3})
+            put("petsMap" + std::to_string(slot) + ".data", std::to_string(slot + 3));
+        put("petsExp4.data", "399");
+        put("petsExp5.data", "50");
+        put("petsExp6.data", "970000");
+        start({.seed = 3});
+    }
+
+    void wear(const std::string& slot, std::string_view picture, std::string_view stats) {
+        put("itemSlots" + slot + ".data", picture);
+        put("itemNames" + slot + ".data", "Test Piece");
+        put("itemQualities" + slot + ".data", stats);
+        put("itemRanks" + slot + ".data", "Common");
+        put("itemTypes" + slot + ".data", slot);
+        put("itemAttributes" + slot + ".data", "3");
+        put("itemLevels" + slot + ".data", "5");
+    }
+
+    /// From the title over the sixth island's map to the first step of "60c", whose two enemies a bomb brings down.
+    void winTheFirstFight() {
+        play({"tap 240 160", "wait 500", "tap 455 280", "wait 3700", "tap 385 20", "wait 5000", "tap 420 278",
+              "wait 1000", "tap 370 240", "wait 3500", "tap 240 190", "wait 3200", "tap 240 160", "wait 300"});
+        ASSERT_TRUE(tapOn(scene(), "images/bomb.png"));
+        // The bomb lands at 1900 ms, the result screen opens 1400 ms after the deaths.
+        play({"wait 3600"});
+    }
+
+    static Box bounds(const Json& object) {
+        return Box::around({object["x"], object["y"]}, {object["w"], object["h"]});
+    }
+    static bool overlap(const Box& one, const Box& other) {
+        return one.left < other.right && other.left < one.right && one.top < other.bottom && other.top < one.bottom;
+    }
+    static std::vector<Box> boxesOf(const Json& shown, const std::function<bool(const Json&)>& which) {
+        std::vector<Box> boxes;
+        for (const Json& object : shown["objects"])
+            if (which(object))
+                boxes.push_back(bounds(object));
+        return boxes;
+    }
+    static bool textStarts(const Json& object, std::string_view start) {
+        return object.value("text", "").starts_with(start);
+    }
+};
+
+TEST_F(ResultScreenFit, EveryHealthLineAndEveryExpLineReadsOnItsOwn) {
+    winTheFirstFight();
+    std::size_t mostHealthLines = 0;
+    for (int moment = 0; moment <= 5000; moment += 100) {
+        SCOPED_TRACE(moment);
+        const Json shown = scene();
+        const std::vector<Box> health = boxesOf(shown, [](const Json& o) { return textStarts(o, "HP: "); });
+        const std::vector<Box> letters = boxesOf(shown, [](const Json& o) {
+            const std::string file = o.value("file", "");
+            return std::ranges::any_of(
+                victory, [&file](char letter) { return file == std::string("images/") + letter + ".png"; });
+        });
+        const std::vector<Box> bars =
+            boxesOf(shown, [](const Json& o) { return o.value("file", "") == "images/expBar.png"; });
+        const std::vector<Box> expLines = boxesOf(shown, [](const Json& o) { return textStarts(o, "EXP: "); });
+        const std::vector<Box> ok =
+            boxesOf(shown, [](const Json& o) { return o.value("file", "") == "images/bg-350.png"; });
+        mostHealthLines = std::max(mostHealthLines, health.size());
+        for (std::size_t line = 0; line < health.size(); ++line) {
+            for (std::size_t other = line + 1; other < health.size(); ++other)
+                EXPECT_FALSE(overlap(health[line], health[other])) << "two health lines";
+            for (const Box& letter : letters)
+                EXPECT_FALSE(overlap(health[line], letter)) << "a health line over the word of victory";
+            for (const Box& bar : bars)
+                EXPECT_FALSE(overlap(health[line], bar)) << "a health line over the experience bar";
+        }
+        ASSERT_EQ(expLines.size(), 4U);
+        for (const Box& line : expLines)
+            for (const Box& button : ok)
+                EXPECT_FALSE(overlap(line, button)) << "an EXP line into the OK";
+        game->run("wait 100");
+    }
+    EXPECT_EQ(mostHealthLines, 2U);
+    EXPECT_EQ(state()["playerLevel"], 2);
+}
+
+} // namespace
+} // namespace isles
