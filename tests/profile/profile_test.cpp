@@ -222,5 +222,14 @@ TEST_F(ProfileTest, TheTutorialStageIsReadWhenFirstAskedFor) {
     EXPECT_THAT(console.lines, ElementsAre(HasSubstr("tutorial.data")));
 }
 
+TEST_F(ProfileTest, AStageThatCouldNotBeSavedIsStillTheOneOnTheDisk) {
+    SaveStore store(files, console);
+    Profile profile(store);
+    EXPECT_EQ(profile.tutorialStage(), TutorialStage::firstTutorial);
+    files.makeReadOnly();
+    EXPECT_FALSE(profile.setTutorialStage(TutorialStage::secondTutorial));
+    EXPECT_EQ(profile.tutorialStage(), TutorialStage::firstTutorial);
+}
+
 } // namespace
 } // namespace isles
