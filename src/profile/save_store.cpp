@@ -28,6 +28,10 @@ constexpr std::array namedDefaults{
     NamedDefault{"potion.data", "6"},  NamedDefault{"staminaPotion.data", "6"}, NamedDefault{"petsExp4.data", "1"},
 };
 
+/// The only key whose value may be the empty text: the name, when the player empties the field. Any other empty
+/// file is a default that a crash cut short.
+constexpr std::string_view mayBeEmpty = "playerName.data";
+
 const std::string* findIn(const SaveBatch& change, const std::string& key) {
     const auto found = std::ranges::find(change.changes(), key, &SaveBatch::Entry::first);
     return found == change.changes().end() ? nullptr : &found->second;
@@ -56,14 +60,15 @@ std::string SaveStore::loadValue(const std::string& key) {
     if (const std::string* pending = findIn(unfinished, key))
         return *pending;
     FileRead read = files.read(key);
-    if (read.status == FileStatus::ok)
+    if (read.status == FileStatus::ok && (!read.text.empty() || key == mayBeEmpty))
         return std::move(read.text);
     const std::string fallback(defaultValue(key));
     if (read.status == FileStatus::unreadable) {
         console.print(fmt::format("{} cannot be read; it counts as \"{}\" and is left as it is", key, fallback));
         return fallback;
     }
-    // A default lost in a crash is made again at the next start, so it is not worth waiting for the disk.
+    // Not worth waiting for the disk: a default is a few bytes, written in one go, so all that a crash can leave of
+    // it is no file or an empty one, and either is made again at the next start.
     if (!files.write(key, fallback) && !std::exchange(reportedDefaultFailure, true))
         console.print(fmt::format("The saves cannot be made (first {}); this game will not be kept", key));
     return fallback;

@@ -50,10 +50,19 @@ TEST_F(SaveStoreTest, ASavedValueReplacesTheWholeTextAndReadsBack) {
     EXPECT_EQ(store.loadValue("exp.data"), "15");
 }
 
-TEST_F(SaveStoreTest, AnEmptyFileReadsAsTheEmptyText) {
-    files.put("money.data", "");
+TEST_F(SaveStoreTest, AnEmptyFileIsADefaultACrashCutShortUnlessItIsTheName) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"playerName.data", ""},          {"money.data", "200"},  {"itemSlots3.data", "empty"},
+        {"dungeonAvailable2c.data", "0"}, {"tutorial.data", "0"},
+    };
+    for (const auto& [key, expected] : cases)
+        files.put(key, "");
     SaveStore store(files, console);
-    EXPECT_EQ(store.loadValue("money.data"), "");
+    for (const auto& [key, expected] : cases) {
+        EXPECT_EQ(store.loadValue(key), expected) << key;
+        EXPECT_THAT(files.text(key), Optional(expected)) << key;
+    }
+    EXPECT_THAT(console.lines, IsEmpty());
 }
 
 TEST_F(SaveStoreTest, AnUnreadableFileGivesTheDefaultAndKeepsItsText) {
