@@ -95,13 +95,16 @@ bool SaveStore::save(const SaveBatch& change) {
         return false;
     }
     // From here the log holds the newest texts, whatever happens to the keys themselves.
-    unfinished = std::move(whole);
-    if (!apply(unfinished)) {
-        reportFailure(change);
-        return false;
-    }
-    unfinished = {};
-    return true;
+    apply(std::move(whole));
+    // The keys of earlier changes that are still left were told when they first failed.
+    SaveBatch failed;
+    for (const auto& [key, text] : change.changes())
+        if (findIn(unfinished, key) != nullptr)
+            failed.set(key, text);
+    if (failed.empty())
+        return true;
+    reportFailure(failed);
+    return false;
 }
 
 void SaveStore::finishInterruptedChange() {
@@ -123,10 +126,9 @@ void SaveStore::finishInterruptedChange() {
         files.remove(logName);
         return;
     }
-    if (!apply(*change)) {
-        unfinished = *change;
-        reportFailure(*change);
-    }
+    apply(*change);
+    if (!unfinished.empty())
+        reportFailure(unfinished);
 }
 
 bool SaveStore::replace(const std::string& key, std::string_view text) {
@@ -138,11 +140,17 @@ bool SaveStore::writeRedoLog(const SaveBatch& change) {
     return replace(std::string(redoLogName), isles::writeRedoLog(change)) && files.syncFolder();
 }
 
-bool SaveStore::apply(const SaveBatch& change) {
-    const bool written = std::ranges::all_of(
-        change.changes(), [this](const SaveBatch::Entry& entry) { return replace(entry.first, entry.second); });
-    // The log may go only once every key it names is on the disk.
-    return written && files.syncFolder() && files.remove(std::string(redoLogName)) && files.syncFolder();
+void SaveStore::apply(SaveBatch logged) {
+    unfinished = std::move(logged);
+    // Each key on its own: one that cannot be written, such as a key whose file is a folder, holds back no other.
+    SaveBatch left;
+    for (const auto& [key, text] : unfinished.changes())
+        if (!replace(key, text))
+            left.set(key, text);
+    // The log may let go of a key only once the key is on the disk.
+    if (files.syncFolder() &&
+        (left.empty() ? files.remove(std::string(redoLogName)) && files.syncFolder() : writeRedoLog(left)))
+        unfinished = std::move(left);
 }
 
 void SaveStore::reportFailure(const SaveBatch& change) {

@@ -40,13 +40,15 @@ private:
     void finishInterruptedChange();
     bool replace(const std::string& key, std::string_view text);
     bool writeRedoLog(const SaveBatch& change);
-    bool apply(const SaveBatch& change);
+    /// Writes each key of the group that the log on the disk holds, then keeps in the log, and in `unfinished`, only
+    /// those that could not be written.
+    void apply(SaveBatch logged);
     void reportFailure(const SaveBatch& change);
     void reportFailure(std::string_view key, std::size_t others);
 
     Files& files;
     /// Keys of a group that failed part-way: its redo log is still on the disk and holds their newest texts, so
-    /// every later change joins the group until it is written in full.
+    /// every later change joins them until each is written.
     SaveBatch unfinished;
     bool reportedDefaultFailure = false;
 };
