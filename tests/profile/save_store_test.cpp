@@ -192,6 +192,28 @@ TEST_F(SaveStoreTest, AKeyOfTheLogThatCannotBeWrittenHoldsBackNoOtherAndIsKept) 
         EXPECT_EQ(restarted.loadValue(key), text) << key;
 }
 
+TEST_F(SaveStoreTest, AStartCutShortWhileItKeepsOnlyTheKeyThatCannotBeWrittenLosesNothing) {
+    SaveBatch logged;
+    logged.set("money.data", 300);
+    logged.set("dungeonAvailable2c.data", 1);
+    files.put(std::string(redoLogName), writeRedoLog(logged));
+    files.putFolder("dungeonAvailable2c.data");
+    for (const CrashOutcome outcome : everyCrashOutcome())
+        for (int n = 1;; ++n) {
+            MemoryFiles disk = files;
+            disk.crashAt(n);
+            try {
+                const SaveStore store(disk, console);
+                break;
+            } catch (const MemoryFiles::Crash&) {
+            }
+            MemoryFiles after = disk.restarted(outcome);
+            SaveStore restarted(after, console);
+            EXPECT_EQ(restarted.loadValue("money.data"), "300") << n;
+            EXPECT_EQ(restarted.loadValue("dungeonAvailable2c.data"), "1") << n;
+        }
+}
+
 TEST_F(SaveStoreTest, AGroupWithAKeyThatCannotBeWrittenSavesTheRestAndTellsOnlyThatKey) {
     files.putFolder("reward12.data");
     SaveStore store(files, console);
