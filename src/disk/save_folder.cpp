@@ -31,7 +31,16 @@ std::optional<std::filesystem::path> homeFolder(const EnvironmentLookup& environ
     return std::nullopt;
 }
 
+/// The folder, or the disk it lies on, takes no writing.
+bool isNotWritable(int error) {
+    return error == EROFS || error == EACCES || error == EPERM;
+}
+
 } // namespace
+
+int openFile(const char* path, int flags) {
+    return ::open(path, flags, 0600);
+}
 
 std::optional<std::string> readEnvironment(const char* name) {
     const char* value = std::getenv(name); // NOLINT(concurrency-mt-unsafe): read once at start-up
@@ -57,8 +66,16 @@ void makeSaveFolder(const std::filesystem::path& folder) {
                                  (error ? error.message() : "it is not a folder"));
 }
 
-SaveFolderLock::SaveFolderLock(const std::filesystem::path& folder)
-    : lockFile(::open((folder / lockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+SaveFolderLock::SaveFolderLock(const std::filesystem::path& folder, const OpenFile& open)
+    : lockFile(open((folder / lockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC)) {
+    if (!lockFile && isNotWritable(errno)) {
+        // A lock needs no writing: a lock file that is already there holds the folder just as well.
+        lockFile = FileDescriptor(open((folder / lockName).c_str(), O_RDONLY | O_CLOEXEC));
+        // Without one, none can be made: the folder takes no new file, and every save is first made as a new file,
+        // so a second copy could change nothing either.
+        if (!lockFile && errno == ENOENT)
+            return;
+    }
     if (!lockFile)
         throw std::runtime_error("Cannot lock the save folder " + folder.string() + ": " + std::strerror(errno));
     if (::flock(lockFile.get(), LOCK_EX | LOCK_NB) != 0) {

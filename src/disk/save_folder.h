@@ -23,12 +23,19 @@ std::filesystem::path chooseSaveFolder(const std::optional<std::filesystem::path
 /// Makes the folder, with those above it, if it is not there yet. Throws std::runtime_error if that fails.
 void makeSaveFolder(const std::filesystem::path& folder);
 
+/// Opens a file as the system does, with the mode of a new one fixed; a test can stand in for the system.
+using OpenFile = std::function<int(const char* path, int flags)>;
+
+int openFile(const char* path, int flags);
+
 /// Keeps a second copy of the game off the same saves while this one runs. The operating system lets go of the
-/// lock when the process ends in any way, so a crash never leaves the folder locked.
+/// lock when the process ends in any way, so a crash never leaves the folder locked. A folder that cannot be
+/// written is still locked through a lock file already in it; without one it is not locked at all, since no save
+/// can be made there anyway, and the game plays on.
 class SaveFolderLock {
 public:
     /// Throws std::runtime_error, with a message for the player, if another copy holds the folder.
-    explicit SaveFolderLock(const std::filesystem::path& folder);
+    explicit SaveFolderLock(const std::filesystem::path& folder, const OpenFile& open = openFile);
 
 private:
     FileDescriptor lockFile;

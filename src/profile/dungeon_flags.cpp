@@ -42,11 +42,8 @@ std::size_t DungeonFlags::index(DungeonCode code) {
     return static_cast<std::size_t>(code.number - 1) * 3 + static_cast<std::size_t>(code.tier);
 }
 
-bool DungeonFlags::rewardGiven(int dungeonNumber) {
-    auto& given = rewards.at(static_cast<std::size_t>(dungeonNumber - 1));
-    if (!given)
-        given = loadFlag(store, rewardKey(dungeonNumber));
-    return *given;
+bool DungeonFlags::rewardGiven(int dungeonNumber) const {
+    return loadFlag(store, rewardKey(dungeonNumber));
 }
 
 void DungeonFlags::setAvailable(DungeonCode code, SaveBatch& change) {
@@ -60,7 +57,6 @@ void DungeonFlags::setConquered(DungeonCode code, SaveBatch& change) {
 }
 
 void DungeonFlags::setRewardGiven(int dungeonNumber, SaveBatch& change) {
-    rewards.at(static_cast<std::size_t>(dungeonNumber - 1)) = true;
     change.set(rewardKey(dungeonNumber), 1);
 }
 

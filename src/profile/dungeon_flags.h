@@ -4,7 +4,6 @@
 #include "profile/save_store.h"
 
 #include <array>
-#include <optional>
 
 namespace isles {
 
@@ -22,8 +21,9 @@ public:
 
     bool dungeonAvailable(DungeonCode code) const { return available[index(code)]; }
     bool dungeonConquered(DungeonCode code) const { return conquered[index(code)]; }
-    /// Whether the first clear of the dungeon's third tier has paid; read from its key when first asked.
-    bool rewardGiven(int dungeonNumber);
+    /// Whether the first clear of the dungeon's third tier has paid. Read from its key at every ask, with no copy
+    /// kept: a reward whose flag could not be saved is paid again at the next clear.
+    bool rewardGiven(int dungeonNumber) const;
 
     void setAvailable(DungeonCode code, SaveBatch& change);
     void setConquered(DungeonCode code, SaveBatch& change);
@@ -36,7 +36,6 @@ private:
     SaveStore& store;
     std::array<bool, codeCount> available{};
     std::array<bool, codeCount> conquered{};
-    std::array<std::optional<bool>, flaggedDungeonCount> rewards;
 };
 
 /// Every code that has flags, in the order of their keys: "1a", "1b", "1c", "2a" up to "80c".

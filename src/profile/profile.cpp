@@ -3,6 +3,8 @@
 #include "profile/saved_values.h"
 #include "profile/stats.h"
 
+#include <optional>
+
 namespace isles {
 namespace {
 
@@ -111,16 +113,13 @@ void Profile::assign(Supply supply, std::int64_t value) {
         purseListeners.notify();
 }
 
-TutorialStage Profile::tutorialStage() {
-    if (!tutorial)
-        tutorial = loadChecked(
-            store, tutorialKey, [](std::string_view text) { return parseDigit(text, TutorialStage::done); },
-            "a tutorial stage");
-    return *tutorial;
+TutorialStage Profile::tutorialStage() const {
+    return loadChecked(
+        store, tutorialKey, [](std::string_view text) { return parseDigit(text, TutorialStage::done); },
+        "a tutorial stage");
 }
 
 bool Profile::setTutorialStage(TutorialStage stage) {
-    tutorial = stage;
     return store.saveValue(tutorialKey, std::to_string(static_cast<int>(stage)));
 }
 

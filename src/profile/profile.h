@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 
 namespace isles {
@@ -61,8 +60,9 @@ public:
     /// Told after every change of gold or crystals, so that their counters can show it.
     Task onPurseChange(std::function<void()> listener) { return purseListeners.listen(std::move(listener)); }
 
-    /// Read from its key the first time it is asked for, when the first town is built.
-    TutorialStage tutorialStage();
+    /// Read from its key at every ask, with no copy kept: a stage that could not be saved leaves the same lesson
+    /// due at its next occasion.
+    TutorialStage tutorialStage() const;
     bool setTutorialStage(TutorialStage stage);
 
 private:
@@ -74,7 +74,6 @@ private:
     std::int64_t experience = 0;
     int level = 0;
     std::array<std::int64_t, 5> supplies{};
-    std::optional<TutorialStage> tutorial;
     Listeners<> purseListeners;
 };
 

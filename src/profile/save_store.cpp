@@ -28,6 +28,10 @@ constexpr std::array namedDefaults{
     NamedDefault{"potion.data", "6"},  NamedDefault{"staminaPotion.data", "6"}, NamedDefault{"petsExp4.data", "1"},
 };
 
+/// The only key whose value may be the empty text: the name, when the player empties the field. Any other empty
+/// file is a default that a crash cut short.
+constexpr std::string_view mayBeEmpty = "playerName.data";
+
 const std::string* findIn(const SaveBatch& change, const std::string& key) {
     const auto found = std::ranges::find(change.changes(), key, &SaveBatch::Entry::first);
     return found == change.changes().end() ? nullptr : &found->second;
@@ -56,14 +60,15 @@ std::string SaveStore::loadValue(const std::string& key) {
     if (const std::string* pending = findIn(unfinished, key))
         return *pending;
     FileRead read = files.read(key);
-    if (read.status == FileStatus::ok)
+    if (read.status == FileStatus::ok && (!read.text.empty() || key == mayBeEmpty))
         return std::move(read.text);
     const std::string fallback(defaultValue(key));
     if (read.status == FileStatus::unreadable) {
         console.print(fmt::format("{} cannot be read; it counts as \"{}\" and is left as it is", key, fallback));
         return fallback;
     }
-    // A default lost in a crash is made again at the next start, so it is not worth waiting for the disk.
+    // Not worth waiting for the disk: a default is a few bytes, written in one go, so all that a crash can leave of
+    // it is no file or an empty one, and either is made again at the next start.
     if (!files.write(key, fallback) && !std::exchange(reportedDefaultFailure, true))
         console.print(fmt::format("The saves cannot be made (first {}); this game will not be kept", key));
     return fallback;
@@ -90,13 +95,16 @@ bool SaveStore::save(const SaveBatch& change) {
         return false;
     }
     // From here the log holds the newest texts, whatever happens to the keys themselves.
-    unfinished = std::move(whole);
-    if (!apply(unfinished)) {
-        reportFailure(change);
-        return false;
-    }
-    unfinished = {};
-    return true;
+    apply(std::move(whole));
+    // The keys of earlier changes that are still left were told when they first failed.
+    SaveBatch failed;
+    for (const auto& [key, text] : change.changes())
+        if (findIn(unfinished, key) != nullptr)
+            failed.set(key, text);
+    if (failed.empty())
+        return true;
+    reportFailure(failed);
+    return false;
 }
 
 void SaveStore::finishInterruptedChange() {
@@ -118,10 +126,9 @@ void SaveStore::finishInterruptedChange() {
         files.remove(logName);
         return;
     }
-    if (!apply(*change)) {
-        unfinished = *change;
-        reportFailure(*change);
-    }
+    apply(*change);
+    if (!unfinished.empty())
+        reportFailure(unfinished);
 }
 
 bool SaveStore::replace(const std::string& key, std::string_view text) {
@@ -133,11 +140,17 @@ bool SaveStore::writeRedoLog(const SaveBatch& change) {
     return replace(std::string(redoLogName), isles::writeRedoLog(change)) && files.syncFolder();
 }
 
-bool SaveStore::apply(const SaveBatch& change) {
-    const bool written = std::ranges::all_of(
-        change.changes(), [this](const SaveBatch::Entry& entry) { return replace(entry.first, entry.second); });
-    // The log may go only once every key it names is on the disk.
-    return written && files.syncFolder() && files.remove(std::string(redoLogName)) && files.syncFolder();
+void SaveStore::apply(SaveBatch logged) {
+    unfinished = std::move(logged);
+    // Each key on its own: one that cannot be written, such as a key whose file is a folder, holds back no other.
+    SaveBatch left;
+    for (const auto& [key, text] : unfinished.changes())
+        if (!replace(key, text))
+            left.set(key, text);
+    // The log may let go of a key only once the key is on the disk.
+    if (files.syncFolder() &&
+        (left.empty() ? files.remove(std::string(redoLogName)) && files.syncFolder() : writeRedoLog(left)))
+        unfinished = std::move(left);
 }
 
 void SaveStore::reportFailure(const SaveBatch& change) {

@@ -11,15 +11,17 @@
 namespace isles {
 
 /// Every lasting value of the game, one small text file per key, with no copy kept here: the owners of the values
-/// hold them. A file is never cut short: each write goes to a new file that takes the old one's place once it is on
-/// the disk. A write that fails is told to the caller and on the console; the caller keeps its new value.
+/// hold them. A saved value is never cut short: each write goes to a new file that takes the old one's place once it
+/// is on the disk. Only the default of a missing key is written straight, and a crash can leave it empty at worst,
+/// which the next read takes for missing. A write that fails is told to the caller and on the console; the caller
+/// keeps its new value.
 class SaveStore {
 public:
     /// Finishes a group of keys that a crash interrupted, before anything is read.
     SaveStore(Files& files, Console& console);
 
-    /// The key's text. A missing file is made with the key's default; a file that exists but cannot be read gives
-    /// the default too, and is left as it is.
+    /// The key's text. A missing file is made with the key's default, and so is an empty one, unless the key may
+    /// hold the empty text; a file that exists but cannot be read gives the default too, and is left as it is.
     std::string loadValue(const std::string& key);
 
     /// False when the value could not be saved.
@@ -38,13 +40,15 @@ private:
     void finishInterruptedChange();
     bool replace(const std::string& key, std::string_view text);
     bool writeRedoLog(const SaveBatch& change);
-    bool apply(const SaveBatch& change);
+    /// Writes each key of the group that the log on the disk holds, then keeps in the log, and in `unfinished`, only
+    /// those that could not be written.
+    void apply(SaveBatch logged);
     void reportFailure(const SaveBatch& change);
     void reportFailure(std::string_view key, std::size_t others);
 
     Files& files;
     /// Keys of a group that failed part-way: its redo log is still on the disk and holds their newest texts, so
-    /// every later change joins the group until it is written in full.
+    /// every later change joins them until each is written.
     SaveBatch unfinished;
     bool reportedDefaultFailure = false;
 };

@@ -7,7 +7,9 @@
 #include <fstream>
 #include <map>
 
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -61,6 +63,40 @@ TEST(SaveFolderLock, KeepsASecondCopyOut) {
                     testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
     }
     EXPECT_NO_THROW(SaveFolderLock again(folder.path()));
+}
+
+/// The system's open, refusing every open for writing with `error`, as a read-only disk or folder does whoever asks.
+OpenFile refusingWrites(int error) {
+    return [error](const char* path, int flags) {
+        if ((flags & O_ACCMODE) != O_RDONLY || (flags & O_CREAT) != 0) {
+            errno = error;
+            return -1;
+        }
+        return openFile(path, flags);
+    };
+}
+
+TEST(SaveFolderLock, HoldsAFolderThatCannotBeWrittenThroughTheLockFileInIt) {
+    for (const int error : {EROFS, EACCES}) {
+        SCOPED_TRACE(error);
+        const TemporaryFolder folder;
+        { const SaveFolderLock made(folder.path()); }
+        const SaveFolderLock readOnly(folder.path(), refusingWrites(error));
+        EXPECT_THAT([&] { SaveFolderLock second(folder.path()); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
+    }
+}
+
+TEST(SaveFolderLock, LetsTheGamePlayInAFolderThatCannotBeWrittenNorHoldsALockFile) {
+    for (const int error : {EROFS, EACCES}) {
+        SCOPED_TRACE(error);
+        const TemporaryFolder folder;
+        EXPECT_NO_THROW(SaveFolderLock(folder.path(), refusingWrites(error)));
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / ".lock"));
+    }
+    const TemporaryFolder full;
+    EXPECT_THAT([&] { SaveFolderLock(full.path(), refusingWrites(ENOSPC)); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Cannot lock the save folder")));
 }
 
 TEST(SaveFolderLock, DiesWithAKilledProcess) {

@@ -44,6 +44,20 @@ struct AlliesRoad : testing::Test, WholeGame<LowestRandom> {
     }
 };
 
+TEST_F(AlliesRoad, AStageThatCouldNotBeSavedRunsNoLaterLesson) {
+    files.put("oldPlayer.data", "1");
+    files.put("tutorial.data", "1");
+    start();
+    talkThrough(3);
+    files.makeReadOnly();
+    tap(alliesStatIcon);
+    wait(200ms);
+    EXPECT_EQ(game->page(), Page::petsMenu);
+    tap(assignIcon);
+    EXPECT_EQ(game->page(), Page::petsMenu) << "the ally page was never opened at the stage on the disk";
+    EXPECT_EQ(files.text("tutorial.data"), "1");
+}
+
 TEST_F(AlliesRoad, TheLastTutorialsTwoSummonsAndAPartyThatARestartKeeps) {
     files.put("oldPlayer.data", "1");
     files.put("tutorial.data", "1");

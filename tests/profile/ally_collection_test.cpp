@@ -74,7 +74,7 @@ TEST_F(AllyCollectionTest, ASavedPartyIsFilledFromTheCatalogueAtItsLevel) {
 }
 
 TEST_F(AllyCollectionTest, APartyKeyThatNamesNoFreeAllyLeavesItsSlotEmpty) {
-    for (const char* text : {"3", "54", "-4", "x", ""}) {
+    for (const char* text : {"3", "54", "-4", "x"}) {
         MemoryFiles disk;
         RecordingConsole lines;
         disk.put("petsMap2.data", text);

@@ -58,14 +58,15 @@ TEST_F(DungeonFlagsTest, AClearWithItsRewardIsOneChange) {
     EXPECT_FALSE(loaded.rewardGiven(13));
 }
 
-TEST_F(DungeonFlagsTest, ARewardGivenStaysGivenWhenItsKeyCannotBeWritten) {
+TEST_F(DungeonFlagsTest, ARewardWhoseFlagCouldNotBeSavedIsDueAgain) {
     SaveStore store(files, console);
     DungeonFlags flags(store);
+    EXPECT_FALSE(flags.rewardGiven(5));
     files.makeReadOnly();
     SaveBatch change;
     flags.setRewardGiven(5, change);
     EXPECT_FALSE(store.save(change));
-    EXPECT_TRUE(flags.rewardGiven(5));
+    EXPECT_FALSE(flags.rewardGiven(5));
 }
 
 } // namespace

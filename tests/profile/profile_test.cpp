@@ -73,6 +73,30 @@ TEST_F(ProfileTest, AFirstStartHasTheNewGamesValues) {
     EXPECT_THAT(console.lines, IsEmpty());
 }
 
+TEST_F(ProfileTest, AFirstStartCutShortAnywhereLeavesEveryDefaultToTheNextStart) {
+    for (const CrashOutcome outcome : everyCrashOutcome()) {
+        // A default is a few bytes written in one go, which no crash tears.
+        if (outcome.content == CrashOutcome::Content::torn)
+            continue;
+        for (int n = 1;; n += 97) {
+            MemoryFiles disk;
+            disk.crashAt(n);
+            try {
+                const Progress started(disk, console);
+                break;
+            } catch (const MemoryFiles::Crash&) {
+            }
+            MemoryFiles after = disk.restarted(outcome);
+            RecordingConsole restartConsole;
+            const Progress restarted(after, restartConsole);
+            EXPECT_THAT(restartConsole.lines, IsEmpty()) << "crashed at " << n;
+            EXPECT_EQ(after.fileCount(), 835U);
+            for (const std::string& key : after.list())
+                EXPECT_EQ(after.text(key), SaveStore::defaultValue(key)) << key << ", crashed at " << n;
+        }
+    }
+}
+
 TEST_F(ProfileTest, TheSavedExperienceGivesTheLevelAndItsHealth) {
     files.put("exp.data", "200");
     Progress progress(files, console);
@@ -160,7 +184,6 @@ TEST_F(ProfileTest, ASavedValueThatCannotBeUsedCountsAsItsDefaultAndIsLeftAlone)
         const char* key;
         const char* text;
     } cases[] = {
-        {"money.data", ""},
         {"money.data", "abc"},
         {"money.data", "-5"},
         {"money.data", "12.5"},
@@ -220,6 +243,15 @@ TEST_F(ProfileTest, TheTutorialStageIsReadWhenFirstAskedFor) {
     files.put("tutorial.data", "7");
     EXPECT_EQ(Profile(store).tutorialStage(), TutorialStage::firstTutorial);
     EXPECT_THAT(console.lines, ElementsAre(HasSubstr("tutorial.data")));
+}
+
+TEST_F(ProfileTest, AStageThatCouldNotBeSavedIsStillTheOneOnTheDisk) {
+    SaveStore store(files, console);
+    Profile profile(store);
+    EXPECT_EQ(profile.tutorialStage(), TutorialStage::firstTutorial);
+    files.makeReadOnly();
+    EXPECT_FALSE(profile.setTutorialStage(TutorialStage::secondTutorial));
+    EXPECT_EQ(profile.tutorialStage(), TutorialStage::firstTutorial);
 }
 
 } // namespace

@@ -50,10 +50,19 @@ TEST_F(SaveStoreTest, ASavedValueReplacesTheWholeTextAndReadsBack) {
     EXPECT_EQ(store.loadValue("exp.data"), "15");
 }
 
-TEST_F(SaveStoreTest, AnEmptyFileReadsAsTheEmptyText) {
-    files.put("money.data", "");
+TEST_F(SaveStoreTest, AnEmptyFileIsADefaultACrashCutShortUnlessItIsTheName) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"playerName.data", ""},          {"money.data", "200"},  {"itemSlots3.data", "empty"},
+        {"dungeonAvailable2c.data", "0"}, {"tutorial.data", "0"},
+    };
+    for (const auto& [key, expected] : cases)
+        files.put(key, "");
     SaveStore store(files, console);
-    EXPECT_EQ(store.loadValue("money.data"), "");
+    for (const auto& [key, expected] : cases) {
+        EXPECT_EQ(store.loadValue(key), expected) << key;
+        EXPECT_THAT(files.text(key), Optional(expected)) << key;
+    }
+    EXPECT_THAT(console.lines, IsEmpty());
 }
 
 TEST_F(SaveStoreTest, AnUnreadableFileGivesTheDefaultAndKeepsItsText) {
@@ -145,6 +154,81 @@ TEST_F(SaveStoreTest, ALaterChangeJoinsAnUnfinishedGroup) {
     SaveStore restarted(after, console);
     EXPECT_EQ(restarted.loadValue("money.data"), "90");
     EXPECT_EQ(restarted.loadValue("potion.data"), "7");
+}
+
+/// The keys of a group that is left in the log, as a start would find them.
+std::optional<SaveBatch> leftInTheLog(const MemoryFiles& files) {
+    const auto log = files.text(std::string(redoLogName));
+    return log ? readRedoLog(*log) : std::nullopt;
+}
+
+TEST_F(SaveStoreTest, AKeyOfTheLogThatCannotBeWrittenHoldsBackNoOtherAndIsKept) {
+    SaveBatch logged;
+    logged.set("dungeonAvailable2c.data", 1);
+    logged.set("money.data", 300);
+    files.put(std::string(redoLogName), writeRedoLog(logged));
+    files.putFolder("dungeonAvailable2c.data");
+    files.put("potion.data", "6");
+    SaveStore store(files, console);
+    EXPECT_THAT(files.text("money.data"), Optional(std::string("300")));
+    EXPECT_EQ(store.loadValue("dungeonAvailable2c.data"), "1");
+
+    EXPECT_TRUE(store.saveValue("potion.data", 7));
+    EXPECT_TRUE(store.saveValue("money.data", 250));
+    SaveBatch group;
+    group.set("bomb.data", 4);
+    group.set("potion.data", 8);
+    EXPECT_TRUE(store.save(group));
+    EXPECT_THAT(console.lines, ElementsAre(HasSubstr("dungeonAvailable2c.data")));
+
+    MemoryFiles after = files.healed();
+    const auto left = leftInTheLog(after);
+    ASSERT_TRUE(left);
+    EXPECT_THAT(left->changes(), ElementsAre(SaveBatch::Entry{"dungeonAvailable2c.data", "1"}));
+    SaveStore restarted(after, console);
+    const std::pair<std::string, std::string> kept[] = {
+        {"money.data", "250"}, {"potion.data", "8"}, {"bomb.data", "4"}, {"dungeonAvailable2c.data", "1"}};
+    for (const auto& [key, text] : kept)
+        EXPECT_EQ(restarted.loadValue(key), text) << key;
+}
+
+TEST_F(SaveStoreTest, AStartCutShortWhileItKeepsOnlyTheKeyThatCannotBeWrittenLosesNothing) {
+    SaveBatch logged;
+    logged.set("money.data", 300);
+    logged.set("dungeonAvailable2c.data", 1);
+    files.put(std::string(redoLogName), writeRedoLog(logged));
+    files.putFolder("dungeonAvailable2c.data");
+    for (const CrashOutcome outcome : everyCrashOutcome())
+        for (int n = 1;; ++n) {
+            MemoryFiles disk = files;
+            disk.crashAt(n);
+            try {
+                const SaveStore store(disk, console);
+                break;
+            } catch (const MemoryFiles::Crash&) {
+            }
+            MemoryFiles after = disk.restarted(outcome);
+            SaveStore restarted(after, console);
+            EXPECT_EQ(restarted.loadValue("money.data"), "300") << n;
+            EXPECT_EQ(restarted.loadValue("dungeonAvailable2c.data"), "1") << n;
+        }
+}
+
+TEST_F(SaveStoreTest, AGroupWithAKeyThatCannotBeWrittenSavesTheRestAndTellsOnlyThatKey) {
+    files.putFolder("reward12.data");
+    SaveStore store(files, console);
+    SaveBatch change;
+    change.set("reward12.data", 1);
+    change.set("diamond.data", 67);
+    EXPECT_FALSE(store.save(change));
+    EXPECT_THAT(files.text("diamond.data"), Optional(std::string("67")));
+    EXPECT_TRUE(store.saveValue("money.data", 90));
+    EXPECT_THAT(files.text("money.data"), Optional(std::string("90")));
+    EXPECT_EQ(store.loadValue("reward12.data"), "1");
+    EXPECT_THAT(console.lines, ElementsAre("Could not save reward12.data; the game goes on with the new value"));
+    const auto left = leftInTheLog(files.healed());
+    ASSERT_TRUE(left);
+    EXPECT_THAT(left->changes(), ElementsAre(SaveBatch::Entry{"reward12.data", "1"}));
 }
 
 TEST(RedoLog, KeepsAnyTextAndRefusesOneCutShort) {

@@ -38,7 +38,7 @@ public:
     struct Crash {};
 
     FileRead read(const std::string& name) override {
-        if (next(Kind::look) == Step::fail || unreadable.contains(name))
+        if (next(Kind::look) == Step::fail || unreadable.contains(name) || folders.contains(name))
             return {FileStatus::unreadable, {}};
         const auto found = names.find(name);
         if (found == names.end())
@@ -48,6 +48,8 @@ public:
 
     bool write(const std::string& name, std::string_view text) override {
         const Step step = next(Kind::inFlight);
+        if (folders.contains(name))
+            return finish(Step::fail);
         // A write cut off by a full disk leaves a part behind.
         if (!readOnly)
             store(name, step == Step::fail ? text.substr(0, text.size() / 2) : text);
@@ -67,7 +69,7 @@ public:
     bool rename(const std::string& from, const std::string& to) override {
         const Step step = next(Kind::inFlight);
         const auto found = names.find(from);
-        if (step == Step::fail || found == names.end())
+        if (step == Step::fail || found == names.end() || folders.contains(to))
             return finish(Step::fail);
         names[to] = found->second;
         names.erase(from);
@@ -110,6 +112,7 @@ public:
     MemoryFiles restarted(CrashOutcome outcome) const {
         MemoryFiles after;
         after.unreadable = unreadable;
+        after.folders = folders;
         const auto& kept = outcome.namesKept ? names : syncedNames;
         for (const auto& [name, id] : kept) {
             const File& file = files.at(id);
@@ -129,6 +132,8 @@ public:
         syncedNames = names;
     }
     void makeUnreadable(const std::string& name) { unreadable.insert(name); }
+    /// A folder in the place of a file: it cannot be read, written or replaced, and the listing leaves it out.
+    void putFolder(const std::string& name) { folders.insert(name); }
     std::optional<std::string> text(const std::string& name) const {
         const auto found = names.find(name);
         if (found == names.end())
@@ -196,6 +201,7 @@ private:
     std::map<std::string, int> syncedNames;
     std::map<int, File> files;
     std::set<std::string> unreadable;
+    std::set<std::string> folders;
     int nextId = 0;
     int done = 0;
     int crashPoint = 0;

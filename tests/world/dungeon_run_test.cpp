@@ -102,6 +102,20 @@ TEST_F(DungeonRunTest, AFirstClearOfAThirdTierPaysItsCrystalsWithItsFlagOnce) {
     EXPECT_EQ(files.text("dungeonAvailable12c.data"), "0");
 }
 
+TEST_F(DungeonRunTest, AFirstClearWhoseRewardCouldNotBeSavedPaysAgainAtTheNextClear) {
+    files.makeReadOnly();
+    for (int clear = 0; clear < 2; ++clear) {
+        startRun({12, Tier::c});
+        run().isBossBattle = true;
+        run().travelProgress = run().dungeon.length;
+        tap(arrowAt);
+        engine.advance(2000ms);
+        ASSERT_TRUE(travel.completionScroll);
+        EXPECT_TRUE(shows("You get 12 crystals for first time clear.")) << clear;
+    }
+    EXPECT_NE(files.text("reward12.data"), "1");
+}
+
 /// Clears "60c" with its reward, on a disk that fails from the `failing`th operation of the completion on, and
 /// gives the disk healed for a restart; nothing when the completion needed fewer operations.
 std::optional<MemoryFiles> clearFailing(int failing) {
