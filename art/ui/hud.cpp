@@ -1,4 +1,5 @@
 #include "interface.h"
+#include "layout.h"
 #include "style.h"
 
 #include "kit/ornament.h"
@@ -149,15 +150,17 @@ void marker(Canvas& c) {
 
 void lowStamina(Canvas& c, bool lit) {
     const double w = c.width(), h = c.height();
+    // The plate starts where the bars' frames start above it, leaving the left end to the bomb beside it.
+    const double left = 28;
     if (lit)
         glow(c, w / 2, h / 2, w * .55, vermilion, .55);
-    lacquerPlate(c, 8, 12, w - 16, h - 24, lit ? vermilion : mix(crimson, night, .3), 6);
+    lacquerPlate(c, left, 12, w - left - 8, h - 24, lit ? vermilion : mix(crimson, night, .3), 6);
     {
-        auto at = c.at(30, h / 2 + 1, 1.1);
+        auto at = c.at(left + 20, h / 2 + 1, 1.1);
         c.shape("-2,-11! 6,-11! 2,-2! 7,-2! -4,12! -1,2! -6,2!",
                 {.fill = lit ? washi : gold, .ink = 1, .shadow = 1.5, .rim = .8, .light = washi});
     }
-    title(c, "LOW STAMINA", w / 2 + 12, h / 2 + 6, 16, lit ? washi : mix(washi, gold, .3));
+    title(c, "LOW STAMINA", (left + w) / 2 + 10, h / 2 + 6, 16, lit ? washi : mix(washi, gold, .3));
 }
 
 // A tongue of flame rising from (0, 0), about 20 high.
@@ -167,9 +170,29 @@ void flame(Canvas& c, Colour colour) {
     c.flat("-3,0 -4,-4 -1,-9 1,-12! .5,-7 3,-3 3,0", mix(colour, gold, .6));
 }
 
+// Wipes the travel bar's buttons and texts clear of what is drawn so far, fading it out over `feather` around them.
+void clearTravelBar(Canvas& c, double feather) {
+    cairo_t* cr = c.cairo();
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    const auto wipe = [cr](const layout::Box& b, double grow, double opacity) {
+        cairo_set_source_rgba(cr, 0, 0, 0, opacity);
+        cairo_rectangle(cr, b.left - grow, b.top - grow, b.right - b.left + 2 * grow, b.bottom - b.top + 2 * grow);
+        cairo_fill(cr);
+    };
+    for (const layout::Box& b :
+         {layout::travelBarPlayerStat, layout::travelBarRetreat, layout::travelBarGold, layout::travelBarProgress}) {
+        for (double grow = feather; grow > 0; grow -= 2)
+            wipe(b, grow, .2);
+        wipe(b, 0, 1);
+    }
+    cairo_restore(cr);
+}
+
 void danger(Canvas& c) {
     const double w = c.width(), h = c.height();
-    // Red creeping in from every edge under a fringe of flames, the middle left clear for the fight.
+    // Red creeping in from every edge under a fringe of flames, with the middle left clear; the plate stands below
+    // it, where the walk has nothing while the sign shows. The HUD lies in front of the sign.
     c.fillAll(Paint::radial({{0, crimson.withAlpha(0)},
                              {.72, crimson.withAlpha(0)},
                              {.9, vermilion.withAlpha(.3)},
@@ -178,16 +201,18 @@ void danger(Canvas& c) {
     for (double x = -6; x < w + 12; x += dice.uniform(13, 19)) {
         const double s = dice.uniform(.8, 1.3);
         {
-            auto bottom = c.place(x, h + 2, s);
+            auto bottom = c.placeScaled(x, h + 2, s * .8, s * .4);
             flame(c, dice.chance(.5) ? vermilion : mix(vermilion, crimson, .4));
         }
-        auto top = c.placeScaled(x + 7, -2, s * .6, -s * .5);
+        auto top = c.placeScaled(x + 7, -2, s * .6, -s * .4);
         flame(c, mix(vermilion, crimson, .3));
     }
-    lacquerPlate(c, w / 2 - 78, 24, 156, 34, crimson, 7);
-    title(c, "DANGER", w / 2, 49, 22);
+    clearTravelBar(c, 20);
+    const double plateTop = 236;
+    lacquerPlate(c, w / 2 - 78, plateTop, 156, 34, crimson, 7);
+    title(c, "DANGER", w / 2, plateTop + 25, 22);
     for (double side : {-1.0, 1.0}) {
-        auto at = c.at(w / 2 + side * 62, 41);
+        auto at = c.at(w / 2 + side * 62, plateTop + 17);
         c.shape("-1.8,-8! 1.8,-8! 1.2,3! -1.2,3!", {.fill = gold, .ink = .7});
         c.dot(0, 6.5, 1.7, gold);
     }

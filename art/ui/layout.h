@@ -25,5 +25,12 @@ constexpr Box cardSkillText{260, 248, 456, 294};
 // The guide's box lies along the bottom of the stage, with the speaker's name in a tab above its left end.
 constexpr double dialogueLeft = 6, dialogueTop = 240, dialogueRight = 474, dialogueBottom = 314;
 
+// What the travel bar shows through the danger sign that blinks over it: Player Stat and Retreat with their labels,
+// the run's gold, and the dungeon's name, percentage and progress bar.
+constexpr Box travelBarPlayerStat{0, 9, 72, 60};
+constexpr Box travelBarRetreat{0, 74, 72, 125};
+constexpr Box travelBarGold{198, 16, 306, 38};
+constexpr Box travelBarProgress{176, 277, 362, 311};
+
 } // namespace layout
 } // namespace isles::art

@@ -18,11 +18,15 @@ constexpr Size frameSize{149, 21};
 /// The frames reach left of their bars, over the numbers.
 constexpr double frameLead = 45;
 constexpr Size itemSize{50, 50};
-// Between the travel bar's Player Stat button and its run gold, which both stand at the top left.
-constexpr double firstItemX = 78;
-constexpr double itemY = 30;
+// In a row that ends at the bars' frames, below the travel bar's run gold and right of the stat panel's lines that
+// the Player Stat page shows beneath the HUD.
 constexpr double itemSpacing = 50;
+constexpr double firstItemX = hpBarLeft.x - frameLead - itemSize.width / 2 - 2 * itemSpacing;
+constexpr double itemY = 62;
 constexpr double usedUpAlpha = 0.5;
+constexpr Size countLabelSize{20, 10};
+constexpr Point countLabelOffset{10, 25};
+static_assert(itemY + countLabelOffset.y + countLabelSize.height / 2 <= hudBottom);
 
 constexpr std::array itemImages{"images/potion.png", "images/staminaPotion.png", "images/bomb.png"};
 constexpr std::array allConsumables{Supply::potion, Supply::staminaPotion, Supply::bomb};
@@ -69,7 +73,10 @@ void BattleHud::buildItemButtons() {
         ItemButton& slot = items.at(index);
         slot.supply = item;
         slot.button = battleHUD.addImage(itemImages.at(index), itemSize, centre);
-        slot.label = battleHUD.addImage("images/UILabel.png", {20, 10}, {centre.x + 10, centre.y + 25}).setAlpha(0.7);
+        slot.label = battleHUD
+                         .addImage("images/UILabel.png", countLabelSize,
+                                   {centre.x + countLabelOffset.x, centre.y + countLabelOffset.y})
+                         .setAlpha(0.7);
         const std::int64_t count = battle.services.profile.count(item);
         slot.countText = battleHUD.addText(std::to_string(count), slot.label.position(), {.size = 10});
         if (count <= 0)
@@ -92,7 +99,8 @@ void BattleHud::buildSigns() {
     scope.every(500ms, crossFade);
     lowStaminaSign.setVisible(false);
 
-    dangerSign = battleHUD.addImage("images/dangerSign.png", stageSize, stageCentre).setAlpha(0);
+    // Behind the bars and the buttons, which read through it.
+    dangerSign = battleHUD.addImage("images/dangerSign.png", stageSize, stageCentre).setAlpha(0).toBack();
     const auto blink = [this] {
         scope.tween(dangerSign, 500ms).alpha(1);
         scope.tween(dangerSign, 500ms).delay(500ms).alpha(0);

@@ -10,6 +10,10 @@ namespace isles {
 
 class Battle;
 
+/// How far down the HUD reaches at the top of the screen: the buttons with their counts, and beneath the bars the
+/// plate of the low-stamina sign. An enemy's health bar is kept below it.
+inline constexpr double hudBottom = 98;
+
 /// `battleHUD`: the hero's bars, the three consumables and the two signs, for the whole of a run.
 class BattleHud final : public Screen {
 public:

@@ -18,9 +18,54 @@ constexpr std::array doubleBossDungeons{7,  18, 19, 21, 23, 24, 25, 27, 28, 31, 
 constexpr Size fightButtonSize{162, 39};
 constexpr double shadowRadius = 70;
 constexpr Size enemyBarSize{100, 5};
+/// A figure fills its hit box from the foot of its frames; the health bar floats this far above its head.
+constexpr double barAboveHead = 10;
+/// Between the foot of the frames and the top of the label.
+constexpr double labelGap = 3;
+/// Where the enemies stand while the labels show, and the room each label has there: its half of the stage with
+/// two enemies, short of the sword hand's grip, which covers the stage's bottom right from x 360.
+constexpr double labelRoomLeft = 4;
+constexpr double labelRoomRight = 356;
+constexpr double labelRoomMiddle = stageCentre.x;
+constexpr double labelRoomGap = 4;
+
+struct LabelRoom {
+    double left;
+    double right;
+};
+
+LabelRoom labelRoom(int number, int enemies) {
+    if (enemies < 2)
+        return {labelRoomLeft, labelRoomRight};
+    return number == 1 ? LabelRoom{labelRoomLeft, labelRoomMiddle - labelRoomGap}
+                       : LabelRoom{labelRoomMiddle + labelRoomGap, labelRoomRight};
+}
+
+/// The health bar's height in the sprite, whose frames are centred on its origin.
+double healthBarY(const EnemyType& type) {
+    return static_cast<double>(type.enemyImgH) / 2 - static_cast<double>(type.enemyPhyH) - barAboveHead;
+}
 
 bool drawsTwoBosses(DungeonCode dungeon) {
     return dungeon.tier == Tier::a && std::ranges::count(doubleBossDungeons, dungeon.number) > 0;
+}
+
+/// The label goes under the frames, within `room` of the stage as the enemy stands at set-up: at `scale` on `feet`.
+/// Returns the bottom of the room that a label of full size takes there, which every enemy of the type stands on.
+double placeLabel(EnemySlot& enemy, LabelRoom room, double scale, Point frameFoot, Point feet) {
+    const EnemyType& type = enemy.type;
+    const std::string text = "Lv." + std::to_string(enemy.key.level) + "  " + std::string(type.enemyDisplayName);
+    const Point top{frameFoot.x, frameFoot.y + labelGap};
+    Node label = enemy.enemyLabel =
+        enemy.enemySprite.addText(text, top, {.size = 24 / type.enemyScaleCorrect, .outlined = true})
+            .setAnchor(anchor::top);
+    const double bottom = top.y + label.size().height;
+    // Smaller letters only where the name is wider than its room; then as near the middle of the figure as it fits.
+    label.setMaxWidth((room.right - room.left) / scale);
+    const double half = label.size().width * scale / 2;
+    const double middle = std::clamp(feet.x, room.left + half, room.right - half);
+    label.setX(frameFoot.x + (middle - feet.x) / scale);
+    return bottom;
 }
 
 } // namespace
@@ -31,6 +76,8 @@ Encounter::Encounter(Scope& run, Battle& owner, int enemies)
     // The scene shakes and pulses about the middle of the stage.
     battle.services.world.sceneGroup().pivotOn(stageCentre);
     spawnEnemy();
+    keepHealthBarsBelowHud();
+    scope.onFrame([this] { keepHealthBarsBelowHud(); });
     scope.after(500ms, [this] { hand.spawn(); });
     if (battle.services.world.currentDungeon() == DungeonCode{1, Tier::a})
         showTutorialPicture();
@@ -78,13 +125,13 @@ void Encounter::spawnOne(int number, EnemyKey key, Point feet) {
         enemy.enemyIdle.at(index) = sprite.addImage(stem + "Idle" + std::to_string(index + 1) + ".png", frame);
     enemy.enemyIdle[1].setVisible(false);
     enemy.enemyIdle[2].setVisible(false);
-    const Point barLeft{-enemyBarSize.width / 2, -box.height / 2 - 15};
+    const Point barLeft{-enemyBarSize.width / 2, healthBarY(type)};
     enemy.enemyHPBarBack = sprite.addRect(enemyBarSize, barLeft, {60, 20, 20}).setAnchor(anchor::left);
     enemy.enemyHPBar = sprite.addRect(enemyBarSize, barLeft, {220, 40, 40}).setAnchor(anchor::left);
-    const std::string label = "Lv." + std::to_string(key.level) + "  " + std::string(type.enemyDisplayName);
-    enemy.enemyLabel =
-        sprite.addText(label, {0, box.height / 2 + 5}, {.size = 24 / type.enemyScaleCorrect, .outlined = true})
-            .setAnchor(anchor::top);
+    const double scale = backScale * type.enemyScaleCorrect;
+    const Box frames = enemy.enemyIdle[0].unscaledBounds();
+    const Point frameFoot{(frames.left + frames.right) / 2, frames.bottom};
+    const double footY = placeLabel(enemy, labelRoom(number, enemyCount), scale, frameFoot, feet);
     enemy.enemyState = EnemyState::back;
 
     enemy.enemyPhysics = scope.own(scope.stage().addRect(box, feet).setAnchor(anchor::bottom).setAlpha(0.01));
@@ -99,11 +146,24 @@ void Encounter::spawnOne(int number, EnemyKey key, Point feet) {
             sprite.addImage(stem + "Attack" + std::to_string(index + 1) + ".png", frame).setVisible(false);
     battle.services.enemies.idleAni(*this, number);
 
-    // The feet are fixed once here: the bottom of what the group shows now, however its frames change later.
-    const Box content = sprite.unscaledBounds();
-    sprite.pivotOn({(content.left + content.right) / 2, content.bottom});
-    sprite.setScale(backScale * type.enemyScaleCorrect).setPosition(feet);
+    // The feet are fixed once here: the bottom of the frames with the label under them, however the frames change
+    // later.
+    sprite.pivotOn({frameFoot.x, footY});
+    sprite.setScale(scale).setPosition(feet);
     enemy.enemyShadow.setPosition({feet.x, feet.y - 15});
+}
+
+void Encounter::keepHealthBarsBelowHud() const {
+    for (int number = 1; number <= enemyCount; ++number) {
+        const EnemySlot& enemy = slot(number);
+        const double ruleY = healthBarY(enemy.type);
+        for (const Node bar : {enemy.enemyHPBarBack, enemy.enemyHPBar}) {
+            bar.setY(ruleY);
+            const Box shown = bar.bounds();
+            if (shown.top < hudBottom && shown.size().height > 0)
+                bar.setY(ruleY + (hudBottom - shown.top) * enemyBarSize.height / shown.size().height);
+        }
+    }
 }
 
 void Encounter::showTutorialPicture() {

@@ -62,6 +62,8 @@ public:
 private:
     void spawnEnemy();
     void spawnOne(int number, EnemyKey key, Point feet);
+    /// Where a health bar's rule would put it under the HUD, it stays just below.
+    void keepHealthBarsBelowHud() const;
     void showTutorialPicture();
     void showFightButton();
 

@@ -1,6 +1,7 @@
 #include "ui/pressable_button.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace isles {
@@ -38,6 +39,19 @@ Task makePressable(Scope& scope, Node button, Callback action, ButtonRules rules
         button.setXScale(restingScale.x * factor).setYScale(restingScale.y * factor);
     };
     TouchRouter& touches = scope.engine.touches;
+    // Without the focus a button hears only the samples over it, so a finger that slides off at once is followed
+    // from the stage until it moves or lifts.
+    const auto letGo = std::make_shared<Task>();
+    const auto followOff = [&scope, press, letGo](const Touch& down) {
+        letGo->cancel();
+        *letGo = scope.onTouch([press, letGo, finger = down.id](const Touch& later) {
+            if (later.id == finger) {
+                press(false);
+                letGo->cancel();
+            }
+            return false;
+        });
+    };
 
     return scope.onTouch(button, [=, &touches](const Touch& touch) {
         if (rules.gate && !rules.gate(touch.phase)) {
@@ -52,6 +66,8 @@ Task makePressable(Scope& scope, Node button, Callback action, ButtonRules rules
             press(true);
             if (rules.takesFocus)
                 touches.takeFocus(touch, button);
+            else
+                followOff(touch);
             break;
         case TouchPhase::moved:
             press(rules.takesFocus && inside);

@@ -73,6 +73,15 @@ TEST(Render, OverlaysLeaveClearWhatMustShowThrough) {
         {"progressBarFrame.png", 7, 2, 157, 10},
         {"battleUIBG.png", 2, 2, 102, 16},
         {"dangerSign.png", 110, 95, 370, 225},
+        // The travel bar beneath it, which the sign blinks over.
+        {"dangerSign.png", int(travelBarPlayerStat.left), int(travelBarPlayerStat.top), int(travelBarPlayerStat.right),
+         int(travelBarPlayerStat.bottom)},
+        {"dangerSign.png", int(travelBarRetreat.left), int(travelBarRetreat.top), int(travelBarRetreat.right),
+         int(travelBarRetreat.bottom)},
+        {"dangerSign.png", int(travelBarGold.left), int(travelBarGold.top), int(travelBarGold.right),
+         int(travelBarGold.bottom)},
+        {"dangerSign.png", int(travelBarProgress.left), int(travelBarProgress.top), int(travelBarProgress.right),
+         int(travelBarProgress.bottom)},
     };
     const Registry& r = everything();
     for (const Window& w : windows)

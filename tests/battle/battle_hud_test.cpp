@@ -136,5 +136,42 @@ TEST_F(BattleHudTest, ABombBetweenFightsIsNotSpentAndOneWhoseFightEndsHurtsNobod
     EXPECT_DOUBLE_EQ(encounter.slot(1).enemyHP, encounter.slot(1).stats.enemyMaxHP);
 }
 
+TEST_F(BattleHudTest, TheDangerSignBlinksBehindTheBarsAndTheButtons) {
+    hud().showDangerSign(true);
+    engine.advance(500ms);
+    const auto& list = engine.stage.drawList();
+    const auto indexOf = [&list](const std::string& content) {
+        return std::ranges::find_if(list, [&](const DrawItem& item) { return item.object->content == content; }) -
+               list.begin();
+    };
+    for (const char* part : {"images/HPFrame.png", "images/staminaFrame.png", "images/potion.png",
+                             "images/staminaPotion.png", "images/bomb.png"})
+        EXPECT_LT(indexOf("images/dangerSign.png"), indexOf(part)) << part;
+}
+
+// The bosses and the ordinary types whose bar, placed over the hit box, would lie under the HUD up close.
+TEST_F(BattleHudTest, AnEnemysHealthBarStaysBelowTheHudWhereverItStands) {
+    world.boss = true;
+    for (const DungeonCode dungeon : {DungeonCode{6, Tier::a}, DungeonCode{12, Tier::a}, DungeonCode{15, Tier::a},
+                                      DungeonCode{40, Tier::a}, DungeonCode{50, Tier::a}}) {
+        Encounter& encounter = setUp(dungeon);
+        EnemySlot& enemy = encounter.slot(1);
+        SCOPED_TRACE(enemy.key.text());
+        EXPECT_GE(enemy.enemyHPBar.bounds().top, hudBottom);
+        for (const double x : {100.0, 240.0, 380.0}) {
+            enemy.enemySprite.setPosition({x, 370}).setScale(enemy.type.enemyScaleCorrect);
+            engine.advance(40ms);
+            for (const Node bar : {enemy.enemyHPBar, enemy.enemyHPBarBack}) {
+                EXPECT_GE(bar.bounds().top, hudBottom - 1e-9) << x;
+                EXPECT_LT(bar.bounds().top, stageSize.height) << x;
+            }
+        }
+        // Once its figure is far again, the bar is back over its head.
+        enemy.enemySprite.setPosition({240, 280}).setScale(Encounter::backScale * enemy.type.enemyScaleCorrect);
+        engine.advance(40ms);
+        EXPECT_LT(enemy.enemyHPBar.bounds().bottom, enemy.enemyIdle[0].bounds().bottom);
+    }
+}
+
 } // namespace
 } // namespace isles

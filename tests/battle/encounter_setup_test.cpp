@@ -71,6 +71,54 @@ TEST_F(EncounterSetUp, TwoEnemiesOfAnOrdinaryStepStandApart) {
         EXPECT_NE(std::ranges::find(candidates, encounter.slot(number).key), candidates.end());
 }
 
+// The labels show while the enemies stand far: above the travel bar's line, left of the sword hand's grip.
+constexpr double travelBarLine = 280;
+constexpr double swordGrip = 360;
+
+TEST_F(EncounterSetUp, EachLabelLiesUnderItsFigureAndTwoLongOnesKeepToTheirHalves) {
+    // Two "Lightning Cursed Bandit"s, whose labels at full size are wider than their halves.
+    world.dungeon = {38, Tier::a};
+    for (int tries = 0; tries < 100; ++tries) {
+        battle.main(run);
+        const Encounter& each = *battle.encounter;
+        if (each.enemyCount == 2 && each.slot(1).key.type == 10 && each.slot(2).key.type == 10)
+            break;
+    }
+    const Encounter& encounter = *battle.encounter;
+    ASSERT_EQ(encounter.slot(2).key.type, 10);
+    std::array<Box, 2> labels;
+    for (int number : {1, 2}) {
+        SCOPED_TRACE(number);
+        const EnemySlot& enemy = encounter.slot(number);
+        const Box label = labels.at(number - 1) = enemy.enemyLabel.bounds();
+        EXPECT_GE(label.top, enemy.enemyIdle[0].bounds().bottom);
+        EXPECT_LE(label.bottom, travelBarLine + 1e-9);
+        EXPECT_GE(label.size().height, 7);
+    }
+    EXPECT_GE(labels[0].left, 0);
+    EXPECT_LE(labels[0].right, stageCentre.x);
+    EXPECT_GE(labels[1].left, stageCentre.x);
+    EXPECT_LE(labels[1].right, swordGrip);
+    // Only the label that must shrinks.
+    EXPECT_GT(labels[0].size().height, labels[1].size().height);
+}
+
+TEST_F(EncounterSetUp, EveryTypesFigureStandsOnItsLabelAndItsBarFloatsOverItsHitBox) {
+    Encounter& encounter = setUp({1, Tier::a});
+    const EnemySlot& enemy = encounter.slot(1);
+    const Box label = enemy.enemyLabel.bounds();
+    const Box figure = enemy.enemyIdle[0].bounds();
+    EXPECT_NEAR(label.bottom, 280, 1e-9);
+    EXPECT_GT(label.top, figure.bottom);
+    EXPECT_LT(label.right, swordGrip);
+    // A full-size label: the letters shrink only where they must.
+    EXPECT_NEAR(label.size().height / enemy.enemySprite.yScale(), enemy.enemyLabel.size().height, 1e-9);
+    const double scale = enemy.enemySprite.yScale();
+    const double hitBoxTop = figure.bottom - enemy.type.enemyPhyH * scale;
+    EXPECT_LT(enemy.enemyHPBar.bounds().bottom, hitBoxTop);
+    EXPECT_GT(enemy.enemyHPBar.bounds().top, hitBoxTop - 20 * scale);
+}
+
 TEST_F(EncounterSetUp, ABossStepDrawsFromTheBossList) {
     world.boss = true;
     Encounter& encounter = setUp({14, Tier::a});

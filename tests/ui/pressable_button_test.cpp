@@ -135,6 +135,27 @@ TEST_F(PressableButton, WithoutFocusASlideOnlyRestoresIt) {
     EXPECT_EQ(log, "!");
 }
 
+TEST_F(PressableButton, WithoutFocusAFingerThatLeavesAtOnceStillLetsItGo) {
+    // The first sample after the press lies off the button, where a button without the focus hears nothing.
+    engine.touches.setMultitouch(true);
+    for (const TouchPhase leaving : {TouchPhase::moved, TouchPhase::ended, TouchPhase::cancelled}) {
+        SCOPED_TRACE(static_cast<int>(leaving));
+        press(nullptr, {.takesFocus = false});
+        send(TouchPhase::began, inside);
+        send(TouchPhase::began, outside, 2);
+        send(TouchPhase::moved, outside, 2);
+        EXPECT_DOUBLE_EQ(button.xScale(), 0.9) << "another finger";
+        send(leaving, outside);
+        EXPECT_DOUBLE_EQ(button.xScale(), 1);
+        EXPECT_DOUBLE_EQ(button.yScale(), 1);
+        send(TouchPhase::ended, outside);
+        send(TouchPhase::ended, outside, 2);
+        EXPECT_EQ(log, "");
+        button.remove();
+        button = stage.addRect({40, 20}, {100, 100});
+    }
+}
+
 TEST_F(PressableButton, AMirroredButtonStaysMirrored) {
     button.setXScale(-1);
     press();

@@ -23,7 +23,7 @@ constexpr double stageTop = 20;
 constexpr double countWithin = 20;
 /// A bomb showing this count or less goes off within two seconds: it is swatted even if that drops the guard.
 constexpr int urgentCount = 1;
-constexpr Point potionButton{78, 30};
+constexpr const char* potionPicture = "images/potion.png";
 /// Two fingers either side of this point, relative to the attack, hold the sword's block box over it.
 constexpr Point guardOffset{60, 0};
 constexpr double fingerSpread = 10;
@@ -237,8 +237,11 @@ void Fighter::drinkWhenLow(const Look& look) {
     const double health = state["currentHP"].get<double>() / state["playerStat"]["mHP"].get<double>();
     if (health >= habits.potionBelow || state["potion"].get<int>() <= 0 || screen.now() - lastPotion < potionPause)
         return;
-    screen.down(tapFinger, potionButton);
-    screen.up(tapFinger, potionButton);
+    const std::optional<Point> potion = look.find(potionPicture);
+    if (!potion)
+        return;
+    screen.down(tapFinger, *potion);
+    screen.up(tapFinger, *potion);
     lastPotion = screen.now();
 }
 
