@@ -9,8 +9,8 @@ constexpr DungeonCode fifthDungeon{5, Tier::a};
 struct LootTest : RunFixture {
     LootTest() { startRun(fifthDungeon); }
 
-    void openChest(std::deque<int> draws, LootMode mode = LootMode::normal) {
-        random.planned = std::move(draws);
+    void openChest(std::initializer_list<int> draws, LootMode mode = LootMode::normal) {
+        random.tell(draws);
         travel.generateRandomItem(fifthDungeon, mode);
     }
     /// An ordinary chest's Common sword of row 1.
@@ -136,7 +136,7 @@ TEST_F(LootTest, AnArrowThatComesWhileTheInventoryIsOpenLiesBeneathIt) {
 TEST_F(LootTest, ABoughtChestIsInTheBagAsItsCardOpensAndItsCardBringsNoArrow) {
     Scope shop(&game);
     currentPage = Page::buy;
-    random.planned = {7, 1, 0, 6};
+    random.tell({7, 1, 0, 6});
     travel.openBoughtChest(shop, 12, LootMode::draw, {});
     ASSERT_TRUE(travel.boughtCard);
     EXPECT_THAT(console.lines, testing::ElementsAre("dungeonLevel 12"));

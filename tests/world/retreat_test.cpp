@@ -175,7 +175,7 @@ TEST_F(RetreatTest, LeavingALostFightLosesTheGoldAndLeavesNothingOfTheRun) {
     const LiveCounts inTown = engine.liveCounts();
     const std::int64_t money = progress.profile.money();
     startRun(fifthDungeon);
-    random.planned = {1, 150};
+    random.tell({1, 150});
     travel.generateRandomItem(fifthDungeon, LootMode::normal);
     engine.advance(1000ms);
     ASSERT_EQ(run().battleMoney, 22);

@@ -6,30 +6,14 @@
 #include "battle/striking_enemies.h"
 #include "engine/engine_fixture.h"
 #include "support/memory_files.h"
+#include "support/steered_random.h"
 #include "ui/pressable_button.h"
 #include "ui/recording_audio.h"
 #include "world/travel.h"
 
 #include <gmock/gmock.h>
 
-#include <deque>
-
 namespace isles {
-
-/// The seeded draws, unless a test has planned the next ones.
-struct PlannedRandom final : Random {
-    int between(int low, int high) override {
-        if (planned.empty())
-            return seeded.between(low, high);
-        const int draw = planned.front();
-        planned.pop_front();
-        EXPECT_TRUE(draw >= low && draw <= high) << draw << " is not from " << low << " to " << high;
-        return draw;
-    }
-
-    SeededRandom seeded{20261230};
-    std::deque<int> planned;
-};
 
 /// The inventory page as far as a run knows it: a panel over the scene that swallows its touches, and a close box.
 struct InventoryPage final : Screen {
@@ -185,7 +169,7 @@ struct RunGame {
     EvenMeasurer measurer;
     Engine engine{measurer};
     Scope game{engine};
-    PlannedRandom random;
+    SteeredRandom random{20261230};
     RecordingConsole console;
     RecordingAudio audio;
     SoundBank sounds{audio};

@@ -44,7 +44,7 @@ TEST_F(TravelStepsTest, AnArrowAnswersOnceItHasFadedInAndCarriesOneStep) {
     tap(arrowAt);
     EXPECT_EQ(run().travelProgress, 0.01);
     engine.advance(2000ms);
-    random.planned = {9};
+    random.tell({9});
     tap(arrowAt);
     EXPECT_EQ(run().travelProgress, 2.01);
     EXPECT_TRUE(shows("67%"));
