@@ -12,6 +12,15 @@ struct DungeonRunTest : RunFixture {
     int musicStarts(const std::string& track) const {
         return static_cast<int>(std::ranges::count(audio.calls, "music " + track + " 3000"));
     }
+    /// Walks on from the boss of "12c" into its completion scroll.
+    void clearTheTwelfthThirdTier() {
+        startRun({12, Tier::c});
+        run().isBossBattle = true;
+        run().travelProgress = run().dungeon.length;
+        tap(arrowAt);
+        engine.advance(2000ms);
+        ASSERT_TRUE(travel.completionScroll);
+    }
 };
 
 TEST_F(DungeonRunTest, ARunStartsAtTheDungeonsEntranceWithFullHealthAndNoGold) {
@@ -86,12 +95,7 @@ TEST_F(DungeonRunTest, TheFirstDungeonIsWalkedToItsBossAndClearedByTouchesAlone)
 TEST_F(DungeonRunTest, AFirstClearOfAThirdTierPaysItsCrystalsWithItsFlagOnce) {
     const std::int64_t crystals = progress.profile.diamondCount();
     for (int clear = 0; clear < 2; ++clear) {
-        startRun({12, Tier::c});
-        run().isBossBattle = true;
-        run().travelProgress = run().dungeon.length;
-        tap(arrowAt);
-        engine.advance(2000ms);
-        ASSERT_TRUE(travel.completionScroll);
+        clearTheTwelfthThirdTier();
         EXPECT_EQ(shows("You get 12 crystals for first time clear."), clear == 0);
         EXPECT_TRUE(shows("You get 0 gold coins"));
     }
@@ -105,12 +109,7 @@ TEST_F(DungeonRunTest, AFirstClearOfAThirdTierPaysItsCrystalsWithItsFlagOnce) {
 TEST_F(DungeonRunTest, AFirstClearWhoseRewardCouldNotBeSavedPaysAgainAtTheNextClear) {
     files.makeReadOnly();
     for (int clear = 0; clear < 2; ++clear) {
-        startRun({12, Tier::c});
-        run().isBossBattle = true;
-        run().travelProgress = run().dungeon.length;
-        tap(arrowAt);
-        engine.advance(2000ms);
-        ASSERT_TRUE(travel.completionScroll);
+        clearTheTwelfthThirdTier();
         EXPECT_TRUE(shows("You get 12 crystals for first time clear.")) << clear;
     }
     EXPECT_NE(files.text("reward12.data"), "1");
