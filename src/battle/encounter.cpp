@@ -62,7 +62,8 @@ double placeLabel(EnemySlot& enemy, LabelRoom room, double scale, Point frameFoo
     const double bottom = top.y + label.size().height;
     // Smaller letters only where the name is wider than its room; then as near the middle of the figure as it fits.
     label.setMaxWidth((room.right - room.left) / scale);
-    const double half = label.size().width * scale / 2;
+    // A label that fills its room to the last bit stands in the room's middle.
+    const double half = std::min(label.size().width * scale, room.right - room.left) / 2;
     const double middle = std::clamp(feet.x, room.left + half, room.right - half);
     label.setX(frameFoot.x + (middle - feet.x) / scale);
     return bottom;
