@@ -10,6 +10,14 @@ MATCHER_P4(IsStep, level, from, total, levelUp, "") {
 }
 
 struct PartyExp : AllyFight {
+    /// Sets out, and brings the first enemy down at once for `experience`, up to the opening of the result screen.
+    void winAFightWorth(double experience) {
+        startRun();
+        Encounter& encounter = startFight();
+        encounter.slot(1).stats.enemyExp = experience;
+        encounter.assignDamage(2e9, DamageKind::normal, 1);
+        engine.advance(1700ms);
+    }
     std::function<void(const ExpStep&)> recordInto(std::vector<ExpStep>& steps) {
         return [&steps](const ExpStep& step) { steps.push_back(step); };
     }
@@ -54,11 +62,7 @@ TEST_F(PartyExp, AnAllyAtTheTopLevelGainsNothing) {
 
 TEST_F(PartyExp, AWonFightShowsTheAllysClimbOnTheResultScreen) {
     join(2, 1);
-    startRun();
-    Encounter& encounter = startFight();
-    encounter.slot(1).stats.enemyExp = 450;
-    encounter.assignDamage(2e9, DamageKind::normal, 1);
-    engine.advance(1700ms);
+    winAFightWorth(450);
     ASSERT_TRUE(ending.resultScreen);
     EXPECT_EQ(allies.partyMember(2)->petsExp, 100);
     engine.advance(5s);
@@ -71,11 +75,7 @@ struct TopLevelTest : PartyExp, testing::WithParamInterface<int> {};
 
 TEST_P(TopLevelTest, AnAllyAtTheTopLevelShowsItWithAFullBarOnTheResultScreen) {
     join(3, 1, GetParam());
-    startRun();
-    Encounter& encounter = startFight();
-    encounter.slot(1).stats.enemyExp = 50000;
-    encounter.assignDamage(2e9, DamageKind::normal, 1);
-    engine.advance(1700ms);
+    winAFightWorth(50000);
     ASSERT_TRUE(ending.resultScreen);
     engine.advance(3s);
     EXPECT_TRUE(shows("EXP: MAX"));
