@@ -16,36 +16,18 @@ struct BattleHudLayout : PlaytestFixture {
               "wait 3500"});
     }
 
-    struct Shown {
-        std::string what;
-        double left, top, right, bottom;
-        bool overlaps(const Shown& other) const {
-            return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
-        }
-    };
-    static Shown shownAs(const Json& object) {
-        const double x = object["x"], y = object["y"], w = object["w"], h = object["h"];
-        return {object.value("text", object.value("file", "")), x - w / 2, y - h / 2, x + w / 2, y + h / 2};
-    }
-    static std::vector<Shown> all(const Json& shown, const std::function<bool(const Json&)>& which) {
-        std::vector<Shown> found;
-        for (const Json& object : shown["objects"])
-            if (which(object))
-                found.push_back(shownAs(object));
-        return found;
-    }
     /// Every text with a letter in it, and the travel bar's pictures: none of it may lie under an item button.
     static std::vector<Shown> readable(const Json& shown) {
         static const std::vector<std::string> pictures{"images/battleUIBG.png", "images/goldCoin.png",
                                                        "images/profileIcon2.png", "images/returnIcon.png"};
-        return all(shown, [](const Json& object) {
+        return shownWhere(shown, [](const Json& object) {
             const std::string text = object.value("text", "");
             return std::ranges::any_of(text, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }) ||
                    std::ranges::count(pictures, object.value("file", "")) > 0;
         });
     }
     static std::vector<Shown> itemButtons(const Json& shown) {
-        return all(shown, [](const Json& object) {
+        return shownWhere(shown, [](const Json& object) {
             const std::string file = object.value("file", "");
             return file == "images/potion.png" || file == "images/staminaPotion.png" || file == "images/bomb.png";
         });

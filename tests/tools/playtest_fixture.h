@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,6 +57,26 @@ struct PlaytestFixture : testing::Test {
             return false;
         return game->run("tap " + std::to_string((*found)["x"].get<double>()) + " " +
                          std::to_string((*found)["y"].get<double>())) == Json::object();
+    }
+
+    /// One object in sight: its text or picture, and its bounds on the stage.
+    struct Shown {
+        std::string what;
+        double left, top, right, bottom;
+        bool overlaps(const Shown& other) const {
+            return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+        }
+    };
+    /// The objects in sight that `which` picks, back to front.
+    static std::vector<Shown> shownWhere(const Json& shown, const std::function<bool(const Json&)>& which) {
+        std::vector<Shown> found;
+        for (const Json& object : shown["objects"])
+            if (which(object)) {
+                const double x = object["x"], y = object["y"], w = object["w"], h = object["h"];
+                found.push_back(
+                    {object.value("text", object.value("file", "")), x - w / 2, y - h / 2, x + w / 2, y + h / 2});
+            }
+        return found;
     }
 
     void put(const std::string& key, std::string_view text) { std::ofstream(saves.path() / key) << text; }

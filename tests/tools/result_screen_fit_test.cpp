@@ -1,7 +1,5 @@
 #include "playtest_fixture.h"
 
-#include <functional>
-
 namespace isles {
 namespace {
 
@@ -45,19 +43,6 @@ struct ResultScreenFit : PlaytestFixture {
         play({"wait 3600"});
     }
 
-    static Box bounds(const Json& object) {
-        return Box::around({object["x"], object["y"]}, {object["w"], object["h"]});
-    }
-    static bool overlap(const Box& one, const Box& other) {
-        return one.left < other.right && other.left < one.right && one.top < other.bottom && other.top < one.bottom;
-    }
-    static std::vector<Box> boxesOf(const Json& shown, const std::function<bool(const Json&)>& which) {
-        std::vector<Box> boxes;
-        for (const Json& object : shown["objects"])
-            if (which(object))
-                boxes.push_back(bounds(object));
-        return boxes;
-    }
     static bool textStarts(const Json& object, std::string_view start) {
         return object.value("text", "").starts_with(start);
     }
@@ -69,30 +54,30 @@ TEST_F(ResultScreenFit, EveryHealthLineAndEveryExpLineReadsOnItsOwn) {
     for (int moment = 0; moment <= 5000; moment += 100) {
         SCOPED_TRACE(moment);
         const Json shown = scene();
-        const std::vector<Box> health = boxesOf(shown, [](const Json& o) { return textStarts(o, "HP: "); });
-        const std::vector<Box> letters = boxesOf(shown, [](const Json& o) {
+        const std::vector<Shown> health = shownWhere(shown, [](const Json& o) { return textStarts(o, "HP: "); });
+        const std::vector<Shown> letters = shownWhere(shown, [](const Json& o) {
             const std::string file = o.value("file", "");
             return std::ranges::any_of(
                 victory, [&file](char letter) { return file == std::string("images/") + letter + ".png"; });
         });
-        const std::vector<Box> bars =
-            boxesOf(shown, [](const Json& o) { return o.value("file", "") == "images/expBar.png"; });
-        const std::vector<Box> expLines = boxesOf(shown, [](const Json& o) { return textStarts(o, "EXP: "); });
-        const std::vector<Box> ok =
-            boxesOf(shown, [](const Json& o) { return o.value("file", "") == "images/bg-350.png"; });
+        const std::vector<Shown> bars =
+            shownWhere(shown, [](const Json& o) { return o.value("file", "") == "images/expBar.png"; });
+        const std::vector<Shown> expLines = shownWhere(shown, [](const Json& o) { return textStarts(o, "EXP: "); });
+        const std::vector<Shown> ok =
+            shownWhere(shown, [](const Json& o) { return o.value("file", "") == "images/bg-350.png"; });
         mostHealthLines = std::max(mostHealthLines, health.size());
         for (std::size_t line = 0; line < health.size(); ++line) {
             for (std::size_t other = line + 1; other < health.size(); ++other)
-                EXPECT_FALSE(overlap(health[line], health[other])) << "two health lines";
-            for (const Box& letter : letters)
-                EXPECT_FALSE(overlap(health[line], letter)) << "a health line over the word of victory";
-            for (const Box& bar : bars)
-                EXPECT_FALSE(overlap(health[line], bar)) << "a health line over the experience bar";
+                EXPECT_FALSE(health[line].overlaps(health[other])) << "two health lines";
+            for (const Shown& letter : letters)
+                EXPECT_FALSE(health[line].overlaps(letter)) << "a health line over the word of victory";
+            for (const Shown& bar : bars)
+                EXPECT_FALSE(health[line].overlaps(bar)) << "a health line over the experience bar";
         }
         ASSERT_EQ(expLines.size(), 4U);
-        for (const Box& line : expLines)
-            for (const Box& button : ok)
-                EXPECT_FALSE(overlap(line, button)) << "an EXP line into the OK";
+        for (const Shown& line : expLines)
+            for (const Shown& button : ok)
+                EXPECT_FALSE(line.overlaps(button)) << "an EXP line into the OK";
         game->run("wait 100");
     }
     EXPECT_EQ(mostHealthLines, 2U);
