@@ -150,7 +150,7 @@ void marker(Canvas& c) {
 
 void lowStamina(Canvas& c, bool lit) {
     const double w = c.width(), h = c.height();
-    // The plate starts where the bars' frames start above it, leaving the left end to the bomb beside it.
+    // The plate starts where the bars' frames start above it.
     const double left = 28;
     if (lit)
         glow(c, w / 2, h / 2, w * .55, vermilion, .55);

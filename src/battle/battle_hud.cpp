@@ -18,15 +18,17 @@ constexpr Size frameSize{149, 21};
 /// The frames reach left of their bars, over the numbers.
 constexpr double frameLead = 45;
 constexpr Size itemSize{50, 50};
-// In a row that ends at the bars' frames, below the travel bar's run gold and right of the stat panel's lines that
-// the Player Stat page shows beneath the HUD.
 constexpr double itemSpacing = 50;
-constexpr double firstItemX = hpBarLeft.x - frameLead - itemSize.width / 2 - 2 * itemSpacing;
-constexpr double itemY = 62;
+// Left of the bars, level with the middle of the two, and high above the fight, where no boss's mark lies more than a
+// fifth under them: between the travel bar's Player Stat caption and its run gold, whose edges their discs just meet.
+constexpr Point besideTheBars{77, 25};
+// The Player Stat page prints the hero's name and level where the row stands beside the bars; over it the row moves
+// down onto the portrait's robe, between the stat lines and the equipment, and above the bag.
+constexpr Point overThePortrait{195, 163};
 constexpr double usedUpAlpha = 0.5;
 constexpr Size countLabelSize{20, 10};
 constexpr Point countLabelOffset{10, 25};
-static_assert(itemY + countLabelOffset.y + countLabelSize.height / 2 <= hudBottom);
+static_assert(besideTheBars.y + countLabelOffset.y + countLabelSize.height / 2 <= hudBottom);
 
 constexpr std::array itemImages{"images/potion.png", "images/staminaPotion.png", "images/bomb.png"};
 constexpr std::array allConsumables{Supply::potion, Supply::staminaPotion, Supply::bomb};
@@ -45,6 +47,16 @@ BattleHud::BattleHud(Scope& run, Battle& owner) : Screen(run), battle(owner) {
     updateStaminaBar();
     buildItemButtons();
     buildSigns();
+}
+
+void BattleHud::toFront() const {
+    battleHUD.toFront();
+    itemRow.toFront();
+}
+
+void BattleHud::placeItems(ItemRowPlace place) const {
+    const Point first = place == ItemRowPlace::overThePlayerStatPage ? overThePortrait : besideTheBars;
+    itemRow.setPosition({first.x - besideTheBars.x, first.y - besideTheBars.y});
 }
 
 void BattleHud::buildBars() {
@@ -67,21 +79,23 @@ void BattleHud::buildBars() {
 }
 
 void BattleHud::buildItemButtons() {
+    itemRow = scope.addGroup();
     for (std::size_t index = 0; index < items.size(); ++index) {
         const Supply item = allConsumables.at(index);
-        const Point centre{firstItemX + itemSpacing * static_cast<double>(index), itemY};
+        const Point centre{besideTheBars.x + itemSpacing * static_cast<double>(index), besideTheBars.y};
         ItemButton& slot = items.at(index);
         slot.supply = item;
-        slot.button = battleHUD.addImage(itemImages.at(index), itemSize, centre);
-        slot.label = battleHUD
+        slot.button = itemRow.addImage(itemImages.at(index), itemSize, centre);
+        slot.label = itemRow
                          .addImage("images/UILabel.png", countLabelSize,
                                    {centre.x + countLabelOffset.x, centre.y + countLabelOffset.y})
                          .setAlpha(0.7);
         const std::int64_t count = battle.services.profile.count(item);
-        slot.countText = battleHUD.addText(std::to_string(count), slot.label.position(), {.size = 10});
+        slot.countText = itemRow.addText(std::to_string(count), slot.label.position(), {.size = 10});
         if (count <= 0)
             slot.button.setAlpha(usedUpAlpha);
-        makePressable(scope, slot.button, [this, &slot] { useItem(slot); }, {.takesFocus = false});
+        makePressable(scope, slot.button, [this, &slot] { useItem(slot); },
+                      {.gate = [this](TouchPhase) { return !runEnded; }, .takesFocus = false});
     }
 }
 

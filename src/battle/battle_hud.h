@@ -14,6 +14,10 @@ class Battle;
 /// plate of the low-stamina sign. An enemy's health bar is kept below it.
 inline constexpr double hudBottom = 98;
 
+/// Where the three consumables stand: left of the bars on every screen of the run, but over the Player Stat page,
+/// whose name and level lines lie there.
+enum class ItemRowPlace { besideTheBars, overThePlayerStatPage };
+
 /// `battleHUD`: the hero's bars, the three consumables and the two signs, for the whole of a run.
 class BattleHud final : public Screen {
 public:
@@ -28,7 +32,12 @@ public:
     void showLowStaminaSign(bool shown) const { lowStaminaSign.setVisible(shown); }
     void showDangerSign(bool shown) const { dangerSign.setVisible(shown); }
     /// Above the encounter, when a fight starts.
-    void toFront() const { battleHUD.toFront(); }
+    void toFront() const;
+    /// The consumables alone above a screen that opens over the HUD and leaves them their place, the result screen's.
+    void itemsToFront() const { itemRow.toFront(); }
+    void placeItems(ItemRowPlace place) const;
+    /// From the moment the run ends, none of its consumables can be used.
+    void standDown() { runEnded = true; }
 
     struct ItemButton {
         Supply supply = Supply::potion;
@@ -49,6 +58,8 @@ public:
     Node staminaText;
     Node lowStaminaSign;
     Node dangerSign;
+    /// The consumables' own group, so that they can lie above a screen that covers the rest of the HUD.
+    Node itemRow;
     /// Potion, stamina potion and bomb, from left to right.
     std::array<ItemButton, 3> items;
 
@@ -60,6 +71,7 @@ private:
     void throwBomb();
 
     Battle& battle;
+    bool runEnded = false;
 };
 
 } // namespace isles

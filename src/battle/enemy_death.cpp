@@ -1,4 +1,5 @@
 #include "battle/battle.h"
+#include "battle/battle_hud.h"
 #include "battle/encounter.h"
 #include "battle/fight_ending.h"
 
@@ -80,6 +81,9 @@ void FightEnding::generateExpChart(Encounter& encounter) {
 
     resultScreen.close();
     resultScreen = scope.open<ResultScreen>(battle, fight, [this, &battle] { generateChest(battle); });
+    // The consumables work on the result screen too, so they stay in sight above it.
+    if (battle.hud)
+        battle.hud->itemsToFront();
     for (int slot = 1; slot <= 3; ++slot)
         if (battle.services.allies.partyMember(slot))
             battle.services.allies.addPetExp(slot, gain, [screen = resultScreen, slot](const ExpStep& step) {

@@ -10,14 +10,16 @@ namespace isles {
 namespace {
 
 constexpr Size panelSize{350, 240};
-constexpr Size letterSize{30, 36};
-constexpr double letterSpacing = 34;
-constexpr double lettersY = 40;
+// The top of the screen belongs to the HUD and the travel bar, whose consumables work above this screen; the word
+// of victory stands along the panel's top, right of the hero's portrait and below the bars.
+constexpr Size letterSize{24, 29};
+constexpr double letterSpacing = 27;
+constexpr Point lettersCentre{318, 60};
 
 constexpr BlockLayout heroLayout{.centre = {120, 110},
                                  .circleSize = 80,
                                  .portraitSize = 60,
-                                 .levelAt = {175, 80},
+                                 .levelAt = {175, 84},
                                  .levelFontSize = 20,
                                  .barAt = {175, 104},
                                  .bar = {200, 10},
@@ -43,9 +45,9 @@ constexpr std::array<BlockLayout, 3> partyLayouts{partyLayout(110), partyLayout(
 
 constexpr Point damageLineAt{175, 146};
 constexpr Point timeLineAt{175, 162};
-// Each level-up's health line takes a row of its own in the upper right, the first just below the word of victory,
-// two of them clear of the experience bar.
-constexpr Point healthLineAt{405, 66};
+// Each level-up's health line takes a row of its own at the right, beside the damage and time lines and clear of the
+// EXP line above them and the party below.
+constexpr Point healthLineAt{405, 140};
 constexpr double healthLinePitch = 19;
 // Above the party's EXP lines, so that even slot 3's longest count stays clear of it.
 constexpr Point okAt{360, 236};
@@ -111,7 +113,7 @@ void ResultScreen::flyLetters() {
     for (std::size_t index = 0; index < victoryLetters.size(); ++index) {
         const LetterCue& cue = victoryLetters.at(index);
         const double offset = static_cast<double>(index) - static_cast<double>(victoryLetters.size() - 1) / 2;
-        const Point place{stageCentre.x + offset * letterSpacing, lettersY};
+        const Point place{lettersCentre.x + offset * letterSpacing, lettersCentre.y};
         // From below the screen, at its large size.
         const Point start{place.x, stageSize.height + motion.startScale * letterSize.height};
         const Node letter = group.addImage(cue.image, letterSize, start).setScale(motion.startScale);

@@ -1,4 +1,5 @@
 #include "battle/battle.h"
+#include "battle/battle_hud.h"
 #include "battle/encounter.h"
 #include "battle/fight_ending.h"
 
@@ -11,7 +12,8 @@ constexpr DungeonCode freeRevivalDungeon{1, Tier::a};
 
 /// The revived hero takes no ordinary hits for a while, with a countdown in whole seconds.
 constexpr int graceSeconds = 4;
-constexpr Point graceTextAt{240, 20};
+// Near the top of the screen, just below the consumables and left of the low-stamina sign.
+constexpr Point graceTextAt{240, 70};
 
 /// "Leave": the town fades in over the dungeon while the hand slides away, and is built anew.
 constexpr double townPictureStartAlpha = 0.1;
@@ -107,6 +109,8 @@ void FightEnding::leave(Battle& battle, Encounter& encounter) {
     victoryPending = false;
     scope.engine.touches.setMultitouch(false);
     services.currentPage = Page::free;
+    if (battle.hud)
+        battle.hud->standDown();
     for (int number = 1; number <= 2; ++number) {
         EnemySlot& enemy = encounter.slot(number);
         enemy.enemyMoveTimer.cancel();

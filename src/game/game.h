@@ -65,8 +65,9 @@ private:
     EnemyBehaviour enemies;
     LootModifiers lootModifiers;
     AlliesInBattle alliesInBattle{scope, saved.allies, battle};
-    RunRoads roads{world, alliesInBattle, toast,
-                   [this](Scope& run, Node sceneGroup) { return setupInventoryPage(run, {.sceneGroup = sceneGroup}); }};
+    RunRoads roads{world, alliesInBattle, toast, [this](Scope& run, Node sceneGroup, Callback closed) {
+                       return setupInventoryPage(run, {.sceneGroup = sceneGroup, .closed = std::move(closed)});
+                   }};
     Travel travel;
     BoughtChests chests{travel};
     Open<ShopScene> shopScene;

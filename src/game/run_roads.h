@@ -11,7 +11,7 @@ namespace isles {
 /// the travel bar's inventory page and the toast.
 class RunRoads final : public RunNeighbours {
 public:
-    using InventoryPageOpener = std::function<Node(Scope& run, Node sceneGroup)>;
+    using InventoryPageOpener = std::function<Node(Scope& run, Node sceneGroup, Callback closed)>;
 
     RunRoads(WorldScreens& screens, AlliesInBattle& party, Toast& messages, InventoryPageOpener inventoryPage)
         : world(screens), allies(party), toast(messages), openInventoryPage(std::move(inventoryPage)) {}
@@ -21,7 +21,9 @@ public:
         world.setupHUD();
     }
     Node spawnPets(Scope& run, Node sceneGroup) override { return allies.spawnPets(run, sceneGroup); }
-    Node setupInventoryPage(Scope& run, Node sceneGroup) override { return openInventoryPage(run, sceneGroup); }
+    Node setupInventoryPage(Scope& run, Node sceneGroup, Callback closed) override {
+        return openInventoryPage(run, sceneGroup, std::move(closed));
+    }
     void itemMenuMessage(const std::string& text) override { toast.itemMenuMessage(text); }
 
 private:

@@ -47,6 +47,8 @@ InventoryPage::InventoryPage(Scope& outer, TownServices given, InventoryOpening 
     scope.onEnd([this] {
         if (drag)
             settleStats();
+        if (opening.closed)
+            opening.closed();
     });
 }
 

@@ -21,6 +21,8 @@ struct InventoryOpening {
     Node townHUD;
     /// The shopkeeper's angry face, for leaving the offers without buying.
     Callback getAngry;
+    /// Told once the page has folded away.
+    Callback closed;
 };
 
 /// `setupInventoryPage`: the bag of 36 slots, the six equipment slots and the hero's stats, where items are equipped,

@@ -17,8 +17,8 @@ public:
     virtual Node spawnPets(Scope& run, Node sceneGroup) = 0;
     /// `setupInventoryPage`, with `currentPage` "inventory", which the page sets back to "free" when it closes. It is
     /// made in the run's Scope, so that the run's end closes it. Gives the page's group in the scene, or nothing while
-    /// the game has no such page.
-    virtual Node setupInventoryPage(Scope& run, Node sceneGroup) = 0;
+    /// the game has no such page. `closed` is told once the page has gone.
+    virtual Node setupInventoryPage(Scope& run, Node sceneGroup, Callback closed) = 0;
     /// `itemMenuMessage`: a one-line message near the top of the stage.
     virtual void itemMenuMessage(const std::string& text) = 0;
 };

@@ -113,9 +113,15 @@ void Run::buildPlayerStatButton() {
     makePressable(scope, icon,
                   [this] {
                       services.currentPage = Page::inventory;
-                      inventoryPage = services.neighbours.setupInventoryPage(scope, sceneGroup);
+                      inventoryPage =
+                          services.neighbours.setupInventoryPage(scope, sceneGroup, [&battle = services.battle] {
+                              if (battle.hud)
+                                  battle.hud->placeItems(ItemRowPlace::besideTheBars);
+                          });
                       if (!inventoryPage)
                           services.currentPage = Page::free;
+                      else if (services.battle.hud)
+                          services.battle.hud->placeItems(ItemRowPlace::overThePlayerStatPage);
                   },
                   {.gate = pageGate(services.currentPage, {Page::free})});
 }
@@ -158,9 +164,11 @@ void Run::retreat() {
 }
 
 void Run::coverWithTown(double startAlpha, TownReturn town) {
-    // Nothing of the run may follow: no encounter, no arrow from a card.
+    // Nothing of the run may follow: no encounter, no arrow from a card, no potion.
     pendingEncounter.cancel();
     lootCard.close();
+    if (services.battle.hud)
+        services.battle.hud->standDown();
     const Node picture = sceneGroup.addImage("images/scene.png", stageSize, stageCentre).setAlpha(startAlpha);
     scope.swallowTouches(picture);
     scope.tween(picture, townPictureFades).alpha(1);

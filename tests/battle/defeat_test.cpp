@@ -1,3 +1,4 @@
+#include "battle/battle_hud.h"
 #include "battle/fight_fixture.h"
 
 namespace isles {
@@ -102,6 +103,32 @@ INSTANTIATE_TEST_SUITE_P(
         CrystalCase{
             "NineAreTooFew", {2, Tier::a}, 9, "Use 10 crystals and recover to full health? (9 left)", false, 9}),
     [](const testing::TestParamInfo<CrystalCase>& each) { return each.param.name; });
+
+TEST_F(DefeatTest, TheGracePeriodReadsClearOfTheHud) {
+    loseFight();
+    ASSERT_TRUE(ending.defeatDialog);
+    battle.hud->showLowStaminaSign(true);
+    answer(DefeatAnswer::revive);
+    engine.advance(300ms);
+    Box grace;
+    for (const DrawItem& item : engine.stage.drawList())
+        if (item.object->content == "Grace Period: 4s")
+            grace = item.bounds();
+    ASSERT_GT(grace.size().width, 0);
+    EXPECT_LT(grace.bottom, stageSize.height / 4) << "at the top of the screen";
+    const BattleHud& hud = *battle.hud;
+    std::vector<Node> beneath{hud.hpText, hud.staminaText, hud.hpFrame, hud.staminaFrame};
+    for (const BattleHud::ItemButton& item : hud.items)
+        beneath.insert(beneath.end(), {item.button, item.label});
+    for (std::size_t part = 0; part < beneath.size(); ++part) {
+        const Box under = beneath[part].bounds();
+        EXPECT_FALSE(grace.left < under.right && under.left < grace.right && grace.top < under.bottom &&
+                     under.top < grace.bottom)
+            << "part " << part;
+    }
+    // The low-stamina sign's plate begins where the bars' frames do.
+    EXPECT_LE(grace.right, hud.hpFrame.bounds().left);
+}
 
 TEST_F(DefeatTest, CrystalsBoughtThroughTheOfferCountAtOnce) {
     profile.set(Supply::diamondCount, 9);

@@ -80,6 +80,17 @@ struct PlaytestFixture : testing::Test {
     }
 
     void put(const std::string& key, std::string_view text) { std::ofstream(saves.path() / key) << text; }
+    /// Saves an item of a made-up name, worn in `slot`.
+    void wear(const std::string& slot, std::string_view picture, std::string_view stats) {
+        put("itemSlots" + slot + ".data", picture);
+        put("itemNames" + slot + ".data", "Test Piece");
+        put("itemQualities" + slot + ".data", stats);
+        put("itemRanks" + slot + ".data", "Common");
+        put("itemTypes" + slot + ".data", slot);
+        put("itemAttributes" + slot + ".data", "3");
+        put("itemLevels" + slot + ".data", "5");
+    }
+
     std::string saved(const std::string& key) {
         std::ifstream file(saves.path() / key);
         return {std::istreambuf_iterator<char>(file), {}};

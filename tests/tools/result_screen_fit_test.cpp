@@ -4,6 +4,8 @@ namespace isles {
 namespace {
 
 constexpr std::string_view victory = "victory";
+/// The last of the seven letters lands 770 ms after the screen opens.
+constexpr int lettersLanded = 800;
 
 /// A hero who climbs two levels in one fight, with a full party, one ally counting near the top of its curve.
 struct ResultScreenFit : PlaytestFixture {
@@ -22,16 +24,6 @@ struct ResultScreenFit : PlaytestFixture {
         put("petsExp5.data", "50");
         put("petsExp6.data", "970000");
         start({.seed = 3});
-    }
-
-    void wear(const std::string& slot, std::string_view picture, std::string_view stats) {
-        put("itemSlots" + slot + ".data", picture);
-        put("itemNames" + slot + ".data", "Test Piece");
-        put("itemQualities" + slot + ".data", stats);
-        put("itemRanks" + slot + ".data", "Common");
-        put("itemTypes" + slot + ".data", slot);
-        put("itemAttributes" + slot + ".data", "3");
-        put("itemLevels" + slot + ".data", "5");
     }
 
     /// From the title over the sixth island's map to the first step of "60c", whose two enemies a bomb brings down.
@@ -55,7 +47,10 @@ TEST_F(ResultScreenFit, EveryHealthLineAndEveryExpLineReadsOnItsOwn) {
         SCOPED_TRACE(moment);
         const Json shown = scene();
         const std::vector<Shown> health = shownWhere(shown, [](const Json& o) { return textStarts(o, "HP: "); });
-        const std::vector<Shown> letters = shownWhere(shown, [](const Json& o) {
+        // The letters fly up behind the health lines, which keep in front of them; they must not land on one.
+        const std::vector<Shown> letters = shownWhere(shown, [moment](const Json& o) {
+            if (moment < lettersLanded)
+                return false;
             const std::string file = o.value("file", "");
             return std::ranges::any_of(
                 victory, [&file](char letter) { return file == std::string("images/") + letter + ".png"; });

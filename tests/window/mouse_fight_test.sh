@@ -93,7 +93,7 @@ watchAttacks() {
 drinkIfLow() {
     ((bar >= 100)) && return 0
     local was=$bar
-    click 195 62
+    click 77 25
     for _ in $(seq 1 25); do
         look
         ((bar > was)) && return 0

@@ -48,7 +48,7 @@ struct PlainNeighbours final : RunNeighbours {
         pets.addRect({30, 30}, {450, 150});
         return pets;
     }
-    Node setupInventoryPage(Scope& run, Node sceneGroup) override {
+    Node setupInventoryPage(Scope& run, Node sceneGroup, Callback /*closed*/) override {
         page = run.open<InventoryPage>(sceneGroup, currentPage);
         return page->group;
     }
