@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <span>
+
 namespace isles {
 namespace {
 
@@ -14,8 +16,11 @@ bool openQuietly() {
     const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (errors >= 0 && nowhere >= 0)
         ::dup2(nowhere, STDERR_FILENO);
+    // Mixed in floating point, sounds that play at once add up past full scale without being cut off, so that the
+    // limiter after the mix can bring them back under it; the sound system converts to whatever the device takes.
     const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                        Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+                        Mix_OpenAudioDevice(MIX_DEFAULT_FREQUENCY, AUDIO_F32SYS, 2, 1024, nullptr,
+                                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) == 0;
     if (errors >= 0 && nowhere >= 0)
         ::dup2(errors, STDERR_FILENO);
     for (const int descriptor : {errors, nowhere})
@@ -24,12 +29,22 @@ bool openQuietly() {
     return opened;
 }
 
+void SDLCALL limitMix(void* limiter, Uint8* stream, int bytes) {
+    const std::span samples(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float));
+    static_cast<PeakLimiter*>(limiter)->limit(samples);
+}
+
 } // namespace
 
 MixerAudio::MixerAudio(AssetFiles& files, Console& console) : assets(files) {
     if (openQuietly()) {
         Mix_Init(MIX_INIT_OGG);
         Mix_AllocateChannels(effectChannels);
+        int frequency = 0;
+        int channels = 0;
+        Mix_QuerySpec(&frequency, nullptr, &channels);
+        limiter.emplace(frequency, channels);
+        Mix_SetPostMix(limitMix, &*limiter);
         open = true;
     } else {
         console.print("No sound: " + sdlError() + ". The game plays on in silence.");

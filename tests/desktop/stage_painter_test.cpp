@@ -1,5 +1,6 @@
 #include "desktop/stage_painter.h"
 
+#include "desktop/quiet_console.h"
 #include "disk/temporary_folder.h"
 #include "engine/scope.h"
 
@@ -9,13 +10,6 @@
 
 namespace isles {
 namespace {
-
-class QuietConsole final : public Console {
-public:
-    void print(std::string_view line) override { lines.emplace_back(line); }
-
-    std::vector<std::string> lines;
-};
 
 /// A picture of one colour, written where the game's pictures lie.
 void writePicture(const std::filesystem::path& file, int size, SDL_Color colour) {
