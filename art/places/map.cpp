@@ -129,14 +129,16 @@ void decorate(Canvas& c, int isle, Dice& dice) {
         for (int k = 0; k < 4; ++k)
             mist(c, dice.uniform(0, 380), dice.uniform(40, 280), 120, 8, washi, .5);
         break;
-    case Ground::storm:
+    case Ground::storm: {
         for (Vec p : freeSpots(isle, dice, 16, .25))
             if (dice.chance(.55))
                 tinyPine(c, p.x, p.y, 1, mix(ink::pine, night, .3));
             else
                 peak(c, p.x, p.y, 10, 12, mix(wisteria, night, .3), false);
+        // The rain has its own dice, so that it falls the same however many spots the buildings leave.
+        Dice rain(300 + isle);
         for (int k = 0; k < 40; ++k) {
-            const double x = dice.uniform(0, 480), y = dice.uniform(0, 320);
+            const double x = rain.uniform(0, 480), y = rain.uniform(0, 320);
             c.line(Strokes(Outline({{x, y}, {x - 4, y + 12}})), 1.1, mix(washi, asagi, .4), .65);
         }
         // Thunderheads over the isle's far corners, one lit from within.
@@ -150,6 +152,7 @@ void decorate(Canvas& c, int isle, Dice& dice) {
         }
         c.line("420,56 412,72 422,74 410,96", 2, mix(washi, gold, .3));
         break;
+    }
     case Ground::peaks:
         for (Vec p : freeSpots(isle, dice, 20, .3))
             peak(c, p.x, p.y + 4, dice.uniform(12, 18), dice.uniform(16, 24), mix(wisteria, asagi, .35), true);
@@ -218,7 +221,8 @@ void seaMap(Canvas& c, int isle) {
         }
 }
 
-// One dungeon on the map: a little keep on a stone base, its stars at its foot.
+// One dungeon on the map: a little keep on a stone base, its stars at its foot. The tier tag's plate lies over the
+// picture's top ten points, so the keep stays below it and its banner flies on a pole at the side.
 void building(Canvas& c) {
     const Colour stone = mix(wisteria, asagi, .35);
     c.shape("10,52! 14,38! 46,38! 50,52!", {.fill = stone, .ink = 1, .shadow = 3, .inner = [&] {
@@ -228,11 +232,11 @@ void building(Canvas& c) {
     c.shape(box(18, 26, 24, 12), {.fill = washi, .ink = 1, .shadow = 2});
     tiledRoof(c, 30, 28, 34, 8, mix(indigo, night, .3));
     c.shape(box(23, 16, 14, 8), {.fill = washi, .ink = .9, .shadow = 1.5});
-    tiledRoof(c, 30, 18, 24, 7, mix(indigo, night, .3));
+    tiledRoof(c, 30, 18, 24, 6, mix(indigo, night, .3));
     c.flat(box(26, 30, 3, 4), night);
     c.flat(box(32, 30, 3, 4), night);
-    c.line("30,10 30,2", 1, sumi);
-    c.shape("30,2! 40,4! 30,7!", {.fill = vermilion, .ink = .6});
+    c.line("48,38 48,13", 1, sumi);
+    c.shape("48.5,14! 56,14! 56,25 52.2,22.5 48.5,25!", {.fill = vermilion, .ink = .6});
 }
 
 // The ship that carries the hero between the isles, under a sail with the crest of the six isles.

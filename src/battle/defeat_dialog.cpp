@@ -67,6 +67,7 @@ Node DefeatDialog::makeButton(const std::string& label, Point at) {
 }
 
 void DefeatDialog::takeAnswer() {
+    group.setAlpha(1);
     leavePress.cancel();
     yesPress.cancel();
     leavePress = makePressable(scope, leaveButton, [this] { choose(DefeatAnswer::leave); },

@@ -14,11 +14,14 @@ enum class DefeatAnswer { revive, leave };
 /// then tells `chosen`; shown again for lack of crystals, it waits for `takeAnswer` before it hears another.
 class DefeatDialog final : public Screen {
 public:
+    /// Beneath the offer of crystals, which is narrower, the dialog stays in sight but faint enough not to be read.
+    static constexpr double recededAlpha = 0.25;
+
     DefeatDialog(Scope& outer, const SoundBank& sounds, std::string question, std::function<void(DefeatAnswer)> chosen);
 
-    /// Back at full view, as the offer of crystals opens above it.
-    void showAgain() const { group.setAlpha(1); }
-    /// Both buttons heed the next release on either of them, and only that one.
+    /// Shown again, receded, as the offer of crystals opens above it.
+    void recede() const { group.setAlpha(recededAlpha); }
+    /// At full view, both buttons heed the next release on either of them, and only that one.
     void takeAnswer();
 
     Node group;

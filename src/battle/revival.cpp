@@ -55,7 +55,7 @@ void FightEnding::answer(Battle& battle, DefeatAnswer choice) {
     }
     const bool free = battle.services.world.currentDungeon() == freeRevivalDungeon;
     if (!free && battle.services.profile.diamondCount() < revivalPrice) {
-        defeatDialog->showAgain();
+        defeatDialog->recede();
         battle.services.town.askForIAP([dialog = defeatDialog] {
             if (dialog)
                 dialog->takeAnswer();

@@ -39,13 +39,13 @@ inline constexpr std::array<DungeonRow, dungeonCount> dungeonRows{{
     {"Tide Caves", {3, 4, 5}, 2, {255, 160}},
     {"Coast Road", {3, 4, 5}, 3, {125, 150}},
     {"Bandit Camp", {3, 4, 5}, 1, {95, 222}},
-    {"Old Watchtower", {3, 4, 5}, 2, {225, 228}},
+    {"Old Watchtower", {3, 4, 5}, 2, {225, 224}},
     {"Burnt Village", {3, 4, 5}, 3, {360, 220}},
-    {"Captured Fortress", {4, 5, 6}, 1, {250, 290}},
+    {"Captured Fortress", {4, 5, 6}, 1, {250, 284}},
 
     // Isle 2, the lantern town: streets, gardens and theatres by night, where geishas and daruma stalk.
-    {"Lantern Street", {4, 5, 6}, 2, {140, 290}},
-    {"Willow Bridge", {4, 5, 6}, 3, {270, 290}},
+    {"Lantern Street", {4, 5, 6}, 2, {140, 284}},
+    {"Willow Bridge", {4, 5, 6}, 3, {270, 284}},
     {"Daruma Temple", {4, 5, 6}, 1, {385, 225}},
     {"Tea House", {4, 5, 6}, 2, {255, 220}},
     {"Kabuki Theatre", {4, 5, 6}, 3, {125, 222}},
@@ -65,7 +65,7 @@ inline constexpr std::array<DungeonRow, dungeonCount> dungeonRows{{
     {"Hermit's Path", {6, 7, 8}, 2, {120, 220}},
     {"Spirits' Sanctuary", {6, 7, 8}, 2, {250, 222}},
     {"Moss Temple", {6, 7, 8}, 2, {380, 218}},
-    {"Queen's Nest", {6, 7, 8}, 2, {300, 290}},
+    {"Queen's Nest", {6, 7, 8}, 2, {300, 284}},
 
     // Isle 4, the storm waters: rain, rivers and waterfalls, ridges where cursed armour walks in the lightning.
     {"Rainy Ferry", {6, 7, 8}, 1, {120, 82}},
@@ -77,11 +77,11 @@ inline constexpr std::array<DungeonRow, dungeonCount> dungeonRows{{
     {"Thunder Ridge", {7, 8, 9}, 1, {100, 218}},
     {"Storm Pagoda", {7, 8, 9}, 1, {320, 215}},
     {"Whirlpool Bay", {7, 8, 9}, 1, {420, 228}},
-    {"Storm Citadel", {7, 8, 9}, 1, {345, 290}},
+    {"Storm Citadel", {7, 8, 9}, 1, {330, 284}},
 
     // Isle 5, the temple mountain: a pilgrims' road of monks up through the snow to the summit.
-    {"Pilgrim Steps", {7, 8, 9}, 3, {250, 290}},
-    {"Stone Lanterns", {7, 8, 9}, 3, {380, 288}},
+    {"Pilgrim Steps", {7, 8, 9}, 3, {250, 284}},
+    {"Stone Lanterns", {7, 8, 9}, 3, {380, 284}},
     {"Bell Tower", {7, 8, 9}, 3, {400, 218}},
     {"Thousand Gates", {8, 9, 10}, 3, {270, 222}},
     {"Prayer Halls", {8, 9, 10}, 3, {370, 150}},
@@ -98,9 +98,9 @@ inline constexpr std::array<DungeonRow, dungeonCount> dungeonRows{{
     {"Lava Tubes", {8, 9, 10}, 1, {270, 150}},
     {"Obsidian Gate", {8, 9, 10}, 3, {145, 155}},
     {"Ember Shrine", {8, 9, 10}, 1, {130, 222}},
-    {"Smoke Valley", {8, 9, 10}, 1, {260, 225}},
-    {"Demon Gate", {8, 9, 10}, 3, {175, 290}},
-    {"Black Castle", {8, 9, 10}, 3, {305, 290}},
+    {"Smoke Valley", {8, 9, 10}, 1, {260, 222}},
+    {"Demon Gate", {8, 9, 10}, 3, {175, 284}},
+    {"Black Castle", {8, 9, 10}, 3, {300, 284}},
     {"Thorum Point", {9, 10, 11}, 1, {420, 278}},
 }};
 

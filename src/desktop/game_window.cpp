@@ -1,6 +1,6 @@
 #include "desktop/game_window.h"
 
-#include "host/sandbox_store.h"
+#include "desktop/chosen_store.h"
 
 #include <random>
 #include <stdexcept>
@@ -29,12 +29,6 @@ RendererPointer makeRenderer(SDL_Window* window, Console& console) {
     if (SDL_Renderer* slow = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE))
         return RendererPointer(slow);
     throw std::runtime_error("Cannot draw in the window: " + sdlError());
-}
-
-std::unique_ptr<Store> makeStore(StoreKind kind, Engine& engine) {
-    if (kind == StoreKind::sandbox)
-        return std::make_unique<SandboxStore>(engine);
-    return std::make_unique<NoStore>();
 }
 
 std::chrono::seconds wallClockNow() {

@@ -16,6 +16,14 @@ struct Transaction {
     std::string errorText;
 };
 
+/// A product as the store lists it to a buyer.
+struct StoreProduct {
+    std::string identifier;
+    std::string title;
+    /// As the buyer reads it, currency and all.
+    std::string price;
+};
+
 /// A shop that takes real money. It may report a transaction again and again until that is finished.
 class Store {
 public:

@@ -1,15 +1,39 @@
 #include "host/command_line.h"
 
-#include <map>
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <utility>
 
 namespace isles {
+namespace {
+
+constexpr std::array<std::pair<std::string_view, StoreKind>, 2> storeNames{
+    {{"none", StoreKind::none}, {"sandbox", StoreKind::sandbox}}};
+
+std::optional<StoreKind> storeNamed(std::string name) {
+    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    for (const auto& [storeName, kind] : storeNames)
+        if (name == storeName)
+            return kind;
+    return std::nullopt;
+}
+
+} // namespace
 
 void addHostOptions(CLI::App& app, HostOptions& options) {
     app.add_option("--saves", options.saves, "The folder that holds the saves")->type_name("DIR");
-    const std::map<std::string, StoreKind> stores{{"none", StoreKind::none}, {"sandbox", StoreKind::sandbox}};
-    app.add_option("--store", options.store, "Where purchases go: none, or a sandbox that charges nothing")
+    // The parser's own mapping would show its notation in the help and in the error; the stores go by their names.
+    const CLI::Validator knownStore(
+        [](const std::string& name) {
+            return storeNamed(name) ? std::string() : "there is no store " + name + ": choose none or sandbox";
+        },
+        "");
+    app.add_option_function<std::string>(
+           "--store", [&options](const std::string& name) { options.store = storeNamed(name).value(); },
+           "Where purchases go: none, or a sandbox that charges nothing")
         ->type_name("KIND")
-        ->transform(CLI::CheckedTransformer(stores, CLI::ignore_case));
+        ->check(knownStore);
 }
 
 std::optional<int> parseCommandLine(CLI::App& app, std::span<const char* const> arguments, std::ostream& output,

@@ -1,5 +1,6 @@
 #include "host/sandbox_store.h"
 
+#include <algorithm>
 #include <array>
 
 namespace isles {
@@ -23,7 +24,7 @@ void SandboxStore::init(const std::string& /*storeName*/, Listener newListener) 
 }
 
 void SandboxStore::purchase(const std::string& productIdentifier) {
-    Alert alert{"Test store", "No money is charged here.\nBuy " + productIdentifier + "?", {}};
+    Alert alert{"Test store", "No money is charged here.\n" + question(productIdentifier), {}};
     for (const Outcome& outcome : outcomes)
         alert.buttons.emplace_back(outcome.button);
 
@@ -31,12 +32,19 @@ void SandboxStore::purchase(const std::string& productIdentifier) {
         Transaction transaction{"sandbox-" + std::to_string(++made), productIdentifier,
                                 outcomes.at(static_cast<std::size_t>(button - 1)).state};
         if (transaction.state == TransactionState::failed) {
-            transaction.errorType = "sandbox";
-            transaction.errorText = "The test purchase was declined.";
+            transaction.errorType = "declined";
+            transaction.errorText = "(test store: nothing was charged)";
         }
         unfinished.push_back(transaction);
         deliverLater(transaction);
     });
+}
+
+std::string SandboxStore::question(const std::string& productIdentifier) const {
+    const auto listed = std::ranges::find(listing, productIdentifier, &StoreProduct::identifier);
+    if (listed == listing.end())
+        return "Buy " + productIdentifier + "?";
+    return "Buy " + listed->title + " for " + listed->price + "?";
 }
 
 void SandboxStore::finishTransaction(const Transaction& transaction) {

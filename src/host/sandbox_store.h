@@ -3,15 +3,17 @@
 #include "engine/scope.h"
 #include "engine/store.h"
 
+#include <vector>
+
 namespace isles {
 
-/// A store for trying the shop out: each purchase asks, in an alert, whether it should go through, fail or be
-/// cancelled, and no money changes hands.
+/// A store for trying the shop out: each purchase asks, in an alert that names the product as the store lists it,
+/// whether it should go through, fail or be cancelled, and no money changes hands.
 class SandboxStore final : public Store {
 public:
     static constexpr Duration deliveryDelay = 800ms;
 
-    explicit SandboxStore(Engine& engine) : scope(engine) {}
+    SandboxStore(Engine& engine, std::vector<StoreProduct> products) : scope(engine), listing(std::move(products)) {}
 
     /// Reports again, to the new listener, every transaction that has not been finished.
     void init(const std::string& storeName, Listener listener) override;
@@ -21,8 +23,11 @@ public:
 
 private:
     void deliverLater(const Transaction& transaction);
+    /// "Buy 10 crystals for $1.99?", or by the bare identifier for a product the listing lacks.
+    std::string question(const std::string& productIdentifier) const;
 
     Scope scope;
+    std::vector<StoreProduct> listing;
     Listener listener;
     std::vector<Transaction> unfinished;
     int made = 0;

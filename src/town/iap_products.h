@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/store.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace isles {
 
@@ -37,6 +40,12 @@ inline constexpr std::array<IapPack, 5> diamondPacks{{
 
 /// `namespace`: what the store sells the pack as.
 std::string productIdentifier(std::string_view packageIdentifier, const IapPack& pack);
+
+/// What a buyer reads for the pack: "1000 gold coins", "10 crystals".
+std::string packTitle(const IapPack& pack);
+
+/// The ten packs as a store lists them, gold first.
+std::vector<StoreProduct> storeListing(std::string_view packageIdentifier);
 
 /// The pack a purchase is for, among the gold packs first; none for a product the game does not sell.
 std::optional<IapPack> findPack(std::string_view packageIdentifier, std::string_view productIdentifier);

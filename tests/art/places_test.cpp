@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace isles::art {
@@ -59,6 +60,19 @@ TEST(WorldMap, AnUnclearedTiersStarIsDarkInARimPalerThanTheStoneUnderIt) {
         }
     EXPECT_GT(pale * 6, opaque) << "a sixth of the star is paler than the stone at " << stone;
     EXPECT_GT(dark * 3, opaque) << "a third of the star is darker than the stone at " << stone;
+}
+
+// The tier tag's plate lies over the top of the building's picture: nothing of the keep, its flag least of all, may
+// show through the plate and run across "1-1".
+TEST(WorldMap, NothingOfTheBuildingLiesUnderItsTierTag) {
+    const Picture building("bigMapBuilding2.png", 2);
+    const Point centre{mapBuildingSize.width / 2, mapBuildingSize.height / 2};
+    const Box tag = mapTagPlateBox(centre);
+    int inked = 0;
+    for (int y = std::max(0, static_cast<int>(tag.top * 2)); y < static_cast<int>(tag.bottom * 2); ++y)
+        for (int x = static_cast<int>(tag.left * 2); x < static_cast<int>(tag.right * 2); ++x)
+            inked += building.alpha(x, y) > 24 ? 1 : 0;
+    EXPECT_EQ(inked, 0);
 }
 
 // The block box is 290 x 16, centred 60 points left of the hand, which is the picture's centre.

@@ -26,6 +26,14 @@ struct DefeatTest : FightFixture {
     }
 
     double maxHP() const { return hero.playerStat[StatCode::mHP]; }
+
+    /// The alpha at which the stage draws this text, 0 when it draws none.
+    double drawnAlpha(const std::string& text) const {
+        for (const DrawItem& item : engine.stage.drawList())
+            if (item.object->kind == ObjectKind::text && item.object->content == text)
+                return item.alpha;
+        return 0;
+    }
 };
 
 TEST_F(DefeatTest, ARevivalTakesTenCrystalsAndTheFightGoesOnAfterAGracePeriod) {
@@ -133,10 +141,14 @@ TEST_F(DefeatTest, TheGracePeriodReadsClearOfTheHud) {
 TEST_F(DefeatTest, CrystalsBoughtThroughTheOfferCountAtOnce) {
     profile.set(Supply::diamondCount, 9);
     loseFight();
+    const std::string question = "Use 10 crystals and recover to full health? (9 left)";
     answer(DefeatAnswer::revive);
     engine.advance(300ms);
     ASSERT_EQ(town.offers, 1);
-    EXPECT_EQ(ending.defeatDialog->group.alpha(), 1);
+    // The dialog is wider than the offer: beneath it, it recedes so that only the offer reads.
+    EXPECT_GT(drawnAlpha(question), 0);
+    EXPECT_LE(drawnAlpha(question), 0.3);
+    EXPECT_LE(drawnAlpha("Yes"), 0.3);
 
     // The dialog waits for the offer to close before it hears another answer.
     answer(DefeatAnswer::revive);
@@ -145,6 +157,7 @@ TEST_F(DefeatTest, CrystalsBoughtThroughTheOfferCountAtOnce) {
 
     profile.set(Supply::diamondCount, 29);
     town.closeOffer();
+    EXPECT_EQ(drawnAlpha(question), 1);
     answer(DefeatAnswer::revive);
     engine.advance(300ms);
     EXPECT_EQ(currentPage, Page::battle);

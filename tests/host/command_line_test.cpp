@@ -8,6 +8,7 @@ namespace isles {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 struct Parsed {
     DesktopCommandLine line;
@@ -48,6 +49,21 @@ TEST(DesktopCommandLine, HelpAndVersionEndTheProgramWell) {
     const Parsed version = parse({"--version"});
     EXPECT_EQ(version.line.exitStatus, 0);
     EXPECT_THAT(version.output, HasSubstr(SIXISLES_VERSION));
+}
+
+// The stores are named as a player types them, never by the parser's own notation of what they map to.
+TEST(DesktopCommandLine, NamesTheStoresAsThePlayerWritesThem) {
+    const Parsed help = parse({"--help"});
+    EXPECT_THAT(help.output, HasSubstr("--store KIND "));
+    EXPECT_THAT(help.output, Not(HasSubstr("->")));
+    EXPECT_THAT(help.output, Not(HasSubstr("{")));
+
+    const Parsed bad = parse({"--store", "real"});
+    EXPECT_THAT(bad.errors, HasSubstr("--store: there is no store real: choose none or sandbox"));
+    EXPECT_THAT(bad.errors, Not(HasSubstr("->")));
+
+    EXPECT_EQ(parse({"--store", "Sandbox"}).line.options.host.store, StoreKind::sandbox);
+    EXPECT_EQ(parse({"--store", "none"}).line.options.host.store, StoreKind::none);
 }
 
 TEST(DesktopCommandLine, RefusesWhatItDoesNotKnowWithAReason) {

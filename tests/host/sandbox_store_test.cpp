@@ -18,18 +18,28 @@ struct Sandbox : EngineFixture {
         ASSERT_TRUE(engine.dialogs.answer(button));
     }
 
-    SandboxStore store{engine};
+    static std::vector<StoreProduct> listing() {
+        return {{"com.example.coins.1000", "1000 gold coins", "$1.99"},
+                {"com.example.diamonds.10", "10 crystals", "$1.99"}};
+    }
+
+    SandboxStore store{engine, listing()};
     std::vector<Transaction> heard;
 };
 
-TEST_F(Sandbox, AsksWhetherToBuyAndSaysNoMoneyIsCharged) {
+TEST_F(Sandbox, AsksWhetherToBuyTheListedProductAndSaysNoMoneyIsCharged) {
     EXPECT_TRUE(store.canMakePurchases());
     store.purchase("com.example.coins.1000");
     const Alert* alert = engine.dialogs.alert();
     ASSERT_NE(alert, nullptr);
-    EXPECT_THAT(alert->message, HasSubstr("No money is charged"));
-    EXPECT_THAT(alert->message, HasSubstr("com.example.coins.1000"));
+    EXPECT_EQ(alert->message, "No money is charged here.\nBuy 1000 gold coins for $1.99?");
     EXPECT_THAT(alert->buttons, ElementsAre("Buy", "Cancel", "Fail"));
+    engine.dialogs.answer(2);
+
+    // A product missing from the listing can only go by its identifier.
+    store.purchase("com.example.coins.7");
+    ASSERT_NE(engine.dialogs.alert(), nullptr);
+    EXPECT_THAT(engine.dialogs.alert()->message, HasSubstr("Buy com.example.coins.7?"));
 }
 
 TEST_F(Sandbox, DeliversEachAnswerLaterThroughTheListener) {
@@ -70,7 +80,7 @@ TEST_F(Sandbox, ReportsAnUnfinishedTransactionAgainToTheNextListener) {
 }
 
 TEST_F(Sandbox, WaitsForAListenerBeforeDelivering) {
-    SandboxStore fresh{engine};
+    SandboxStore fresh{engine, listing()};
     fresh.purchase("com.example.coins.1000");
     engine.dialogs.answer(1);
     engine.advance(SandboxStore::deliveryDelay);

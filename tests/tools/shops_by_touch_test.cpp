@@ -38,9 +38,10 @@ TEST_F(ShopsByTouch, EachAnswerOfTheStoreEndsThePurchaseAndClosesThePage) {
         const char* alert;
     };
     for (const Case& each : {Case{1, 65, nullptr}, Case{2, 65, nullptr},
-                             Case{3, 65, "Transaction failed, type: sandbox The test purchase was declined."}}) {
+                             Case{3, 65, "Transaction failed, type: declined (test store: nothing was charged)"}}) {
         play({shopIcon, "wait 300", crystalPack1});
         ASSERT_TRUE(alert().is_object());
+        EXPECT_EQ(alert()["message"], "No money is charged here.\nBuy 10 crystals for $1.99?");
         play({"answer " + std::to_string(each.button), "wait 1000"});
         EXPECT_EQ(state()["diamondCount"], each.diamondCount);
         if (each.alert) {
@@ -51,6 +52,9 @@ TEST_F(ShopsByTouch, EachAnswerOfTheStoreEndsThePurchaseAndClosesThePage) {
         EXPECT_EQ(count("65"), 1U) << "the town's crystal counter";
     }
     EXPECT_EQ(saved("diamond.data"), "65");
+
+    play({shopIcon, "wait 300", "tap 380 100"});
+    EXPECT_EQ(alert()["message"], "No money is charged here.\nBuy 150000 gold coins for $99.99?");
 }
 
 TEST_F(ShopsByTouch, ACrystalPackBoughtFromTheDefeatPaysForTheRevival) {

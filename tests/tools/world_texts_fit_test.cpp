@@ -1,4 +1,5 @@
 #include "catalogue/dungeon_rows.h"
+#include "catalogue/map_layout.h"
 #include "game_fonts.h"
 #include "world/dialogue_lines.h"
 #include "world/intro_lines.h"
@@ -58,6 +59,19 @@ TEST_F(WorldTextsFit, EveryBuildingsTitleFitsItsPlateAndItsPanel) {
         SCOPED_TRACE(title);
         EXPECT_LE(width(title, 10), 120);
         EXPECT_LE(width(title, 30, Font::impact), narrationRoom);
+    }
+}
+
+// The plates are lower than their letters: it is the title's own line that must stand whole on the stage.
+TEST_F(WorldTextsFit, EveryBuildingsTitleStandsWholeOnTheStage) {
+    for (int dungeon = 1; dungeon <= dungeonCount; ++dungeon) {
+        const std::string title = buildingTitle(dungeon);
+        SCOPED_TRACE(title);
+        const Point plate = mapNamePlateBox(dungeonRows.at(static_cast<std::size_t>(dungeon) - 1).building).centre();
+        const Box line = Box::around(plate, measurer.lineSize(title, Font::corbenRegular, 10));
+        EXPECT_GE(line.left, 0);
+        EXPECT_LE(line.right, stageSize.width);
+        EXPECT_LE(line.bottom, stageSize.height);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "playtest/playtest.h"
 
-#include "host/sandbox_store.h"
+#include "desktop/chosen_store.h"
 #include "playtest/json.h"
 #include "playtest/lookup.h"
 #include "playtest/scene.h"
@@ -45,12 +45,6 @@ std::optional<Number> numberOf(std::string_view word) {
     if (word.empty() || problem != std::errc() || end != word.data() + word.size())
         return std::nullopt;
     return value;
-}
-
-std::unique_ptr<Store> makeStore(StoreKind kind, Engine& engine) {
-    if (kind == StoreKind::sandbox)
-        return std::make_unique<SandboxStore>(engine);
-    return std::make_unique<NoStore>();
 }
 
 } // namespace
