@@ -17,7 +17,7 @@ struct FightHabits {
     /// How often the bot looks at the screen, in milliseconds.
     double glance = 100;
     /// The share of health below which a potion is drunk.
-    double potionBelow = 0.5;
+    double potionBelow = 0.6;
 };
 
 enum class FightEnd { won, lost };
