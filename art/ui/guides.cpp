@@ -21,12 +21,13 @@ void board(Canvas& c, double x, double y, double w, double h) {
     goldFillet(c, x, y, w, h, 8, 2);
 }
 
-// The first fight's lesson: slashing on the left, blocking on the right, the Fight button in the middle left clear.
+// The first fight's lesson: slashing on the left, blocking on the right, the Fight button in the middle left clear,
+// and the boards below the HUD's bars and battle items, which stay in sight and usable above them.
 void tutorial(Canvas& c) {
-    board(c, 10, 34, 144, 252);
-    board(c, 326, 34, 144, 252);
-    title(c, "SLASH", 82, 62, 20, mix(washi, gold, .3));
-    title(c, "BLOCK", 398, 62, 20, mix(washi, gold, .3));
+    board(c, 10, 62, 144, 224);
+    board(c, 326, 62, 144, 224);
+    title(c, "SLASH", 82, 86, 20, mix(washi, gold, .3));
+    title(c, "BLOCK", 398, 86, 20, mix(washi, gold, .3));
     // Slash: the swipe's trail, then the finger at its end.
     c.brush("24,172 56,142 98,122 131,116", 10, washi, .85, .75);
     c.brush("24,172 56,142 98,122 131,116", 4, vermilion, .9, .75);

@@ -64,6 +64,7 @@ TEST(Render, OverlaysLeaveClearWhatMustShowThrough) {
     const Window windows[] = {
         {"frame.png", 60, 140, 540, 460},
         {"tutorial.png", 159, 140, 321, 180}, // the Fight button in the middle of the screen
+        {"tutorial.png", 0, 0, 480, 60},      // the HUD's bars and battle items along the top
         {"menuBigMask.png", int(gridWindowLeft), int(gridWindowTop), int(gridWindowRight), int(gridWindowBottom)},
         // The picture's frame may ink its very edge.
         {"cardFrame2.png", int(cardPicture.left) + 2, int(cardPicture.top) + 2, int(cardPicture.right) - 2,
