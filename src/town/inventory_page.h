@@ -8,6 +8,7 @@
 #include "town/worn_stats.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace isles {
@@ -21,6 +22,9 @@ struct InventoryOpening {
     Node townHUD;
     /// The shopkeeper's angry face, for leaving the offers without buying.
     Callback getAngry;
+    /// While this holds the page waits, and its return icon takes no touch: a bought chest's card shows above it
+    /// until its "Take".
+    std::function<bool()> heldOpen;
 };
 
 /// `setupInventoryPage`: the bag of 36 slots, the six equipment slots and the hero's stats, where items are equipped,
