@@ -83,7 +83,7 @@ Node SummonPage::addButton(std::string picture, Point centre, std::string captio
     const Point plateCentre{centre.x, centre.y + plateDrop};
     button.addImage("images/bg-350.png", plateSize, plateCentre).setAlpha(0.5);
     button.addText(std::move(caption), plateCentre, {.size = 12});
-    button.pivotOn(centre).setAlpha(0);
+    button.setAlpha(0);
     const ButtonGate shown = shownGate(button);
     makePressable(scope, button, std::move(action),
                   {[this, shown](TouchPhase phase) { return !leaving && shown(phase); }});

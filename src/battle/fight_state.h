@@ -37,8 +37,6 @@ struct EnemyFrameTimes {
 struct TrackedFinger {
     int id = 0;
     Point position;
-    /// A mouse button or key that stands in for two fingers: it blocks, and never slashes.
-    bool guarding = false;
 };
 
 /// What the swipe input remembers between samples.
@@ -47,7 +45,7 @@ struct SlashInput {
     std::deque<Point> slashTrail;
     /// `canSlash` is true from this moment on.
     Duration slashAllowedAt{};
-    /// `touchCount`: fingers down, never below 0; a guarding finger counts twice.
+    /// `touchCount`: fingers down, never below 0. A guard of the mouse or the keyboard is two fingers.
     int touchCount = 0;
     std::vector<TrackedFinger> fingers;
 

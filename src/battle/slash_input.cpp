@@ -15,11 +15,6 @@ constexpr double slashLineWidth = 10;
 constexpr Duration slashLineFadeTime = 200ms;
 constexpr Colour glowColour{170, 210, 255};
 
-/// A guarding finger stands in for the two fingers of a block.
-int fingersOf(const Touch& touch) {
-    return touch.guarding ? 2 : 1;
-}
-
 } // namespace
 
 bool Encounter::drawSlashLine(const Touch& touch) {
@@ -43,7 +38,7 @@ bool Encounter::drawSlashLine(const Touch& touch) {
 
     switch (touch.phase) {
     case TouchPhase::began:
-        input.touchCount += fingersOf(touch);
+        ++input.touchCount;
         battle.services.console.print(std::to_string(input.touchCount));
         if (input.touchCount >= 2) {
             hand.blockAni();
@@ -57,7 +52,7 @@ bool Encounter::drawSlashLine(const Touch& touch) {
     case TouchPhase::ended:
     case TouchPhase::cancelled:
         input.slashTrail.clear();
-        input.touchCount = std::max(0, input.touchCount - fingersOf(touch));
+        input.touchCount = std::max(0, input.touchCount - 1);
         hand.idleAni();
         break;
     }
@@ -108,7 +103,7 @@ void Encounter::trackFinger(const Touch& touch) {
     } else if (found != fingers.end()) {
         found->position = touch.position;
     } else if (touch.phase == TouchPhase::began) {
-        fingers.push_back({touch.id, touch.position, touch.guarding});
+        fingers.push_back({touch.id, touch.position});
     }
 }
 
@@ -121,8 +116,7 @@ void Encounter::placeHand(const Touch& touch) {
     const std::vector<TrackedFinger>& fingers = input.fingers;
     if (fingers.empty())
         return;
-    // A guarding finger holds the sword on its own.
-    const Point other = fingers.size() > 1 && !fingers[0].guarding ? fingers[1].position : fingers[0].position;
+    const Point other = fingers.size() > 1 ? fingers[1].position : fingers[0].position;
     hand.moveTo((fingers[0].position + other) * 0.5);
 }
 

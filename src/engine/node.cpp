@@ -156,6 +156,15 @@ Node Node::pivotOn(Point point) const {
     return change(&DisplayObject::pivot, point).setPosition(point);
 }
 
+Node Node::pivotOnMiddle() const {
+    const DisplayObject* object = find();
+    if (object == nullptr)
+        return *this;
+    const Point middle = Stage::contentBox(*object).centre();
+    const Point standsAt = object->transform().apply(middle);
+    return change(&DisplayObject::pivot, middle).setPosition(standsAt);
+}
+
 Node Node::setMaxWidth(double width) const {
     if (DisplayObject* object = change(&DisplayObject::maxWidth, width).find())
         stage->measureText(*object);

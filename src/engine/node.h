@@ -88,6 +88,8 @@ public:
     Node setAnchor(Point share) const;
     /// Makes a group scale and turn about `point` without moving its children: its position becomes that point.
     Node pivotOn(Point point) const;
+    /// Makes the object scale and turn about the middle of what it shows, without moving it wherever it stands.
+    Node pivotOnMiddle() const;
     /// Lets a text shrink its letters whenever it would be wider than this.
     Node setMaxWidth(double width) const;
 

@@ -74,7 +74,8 @@ void InventoryPage::buildBackground() {
 
 void InventoryPage::buildReturnIcon() {
     const Node icon = inventoryGroup.addImage("images/returnIcon.png", returnIconSize, returnIconCentre);
-    makePressable(scope, icon, [this] { returnToPrevious(); }, {.swallows = true});
+    const auto mayClose = [this](TouchPhase) { return !opening.heldOpen || !opening.heldOpen(); };
+    makePressable(scope, icon, [this] { returnToPrevious(); }, {.gate = mayClose, .swallows = true});
 }
 
 void InventoryPage::buildDiscardSlot() {

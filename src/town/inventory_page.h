@@ -8,6 +8,7 @@
 #include "town/worn_stats.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace isles {
@@ -23,6 +24,9 @@ struct InventoryOpening {
     Callback getAngry;
     /// Told once the page has folded away.
     Callback closed;
+    /// While this holds the page waits, and its return icon takes no touch: a bought chest's card shows above it
+    /// until its "Take".
+    std::function<bool()> heldOpen;
 };
 
 /// `setupInventoryPage`: the bag of 36 slots, the six equipment slots and the hero's stats, where items are equipped,

@@ -37,8 +37,8 @@ struct OffersServices {
 };
 
 /// `buyPanelGroup` filled: the shop's goods, each paid in gold or in crystals from the balances the game holds. A
-/// payment is saved as one change with what it buys. It lives in the shop's scene, so that a bought chest's card
-/// stays up when the inventory page closes beside it.
+/// payment is saved as one change with what it buys. It lives in the shop's scene beside the page, which does not
+/// close while a bought chest's card shows above it.
 class OffersPanel final : public Screen {
 public:
     static constexpr const char* fullBag = "Inventory is full, drop an item here or leave";

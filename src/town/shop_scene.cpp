@@ -78,10 +78,13 @@ void ShopScene::addButton(const std::string& picture, const std::string& caption
 void ShopScene::openInventory(InventoryMode mode) {
     services.town.currentPage = isBuyMode(mode) ? Page::buy : Page::inventory;
     offersPanel.close();
-    inventoryPage = scope.open<InventoryPage>(services.town, InventoryOpening{.mode = mode,
-                                                                              .sceneGroup = place.sceneGroup,
-                                                                              .townHUD = place.townHUD,
-                                                                              .getAngry = [this] { getAngry(); }});
+    const ChestLoot& chests = services.offers.chests;
+    inventoryPage = scope.open<InventoryPage>(
+        services.town, InventoryOpening{.mode = mode,
+                                        .sceneGroup = place.sceneGroup,
+                                        .townHUD = place.townHUD,
+                                        .getAngry = [this] { getAngry(); },
+                                        .heldOpen = [&chests] { return chests.boughtCardShowing(); }});
     if (isBuyMode(mode))
         offersPanel = scope.open<OffersPanel>(services.offers, inventoryPage, [this] { getHappy(); });
 }

@@ -63,6 +63,8 @@ Task makePressable(Scope& scope, Node button, Callback action, ButtonRules rules
         const bool inside = button.unscaledBounds().contains(touch.position);
         switch (touch.phase) {
         case TouchPhase::began:
+            // A button shrinks where it stands, however its parts were laid out in its group.
+            button.pivotOnMiddle();
             press(true);
             if (rules.takesFocus)
                 touches.takeFocus(touch, button);

@@ -29,9 +29,9 @@ struct ButtonRules {
     bool swallows = false;
 };
 
-/// Gives `button` the touch behaviour that every button of the game shares: it shrinks while the finger is on it,
-/// holds the finger's focus, and runs `action` only when the finger lifts within its unscaled bounds. A cancelled
-/// touch restores it without acting. Touches still reach what lies beneath, unless it `swallows` them.
+/// Gives `button` the touch behaviour that every button of the game shares: it shrinks about its middle while the
+/// finger is on it, holds the finger's focus, and runs `action` only when the finger lifts within its unscaled bounds.
+/// A cancelled touch restores it without acting. Touches still reach what lies beneath, unless it `swallows` them.
 Task makePressable(Scope& scope, Node button, Callback action, ButtonRules rules = {});
 
 } // namespace isles

@@ -27,7 +27,6 @@ void YesNoPanel::addButton(std::string caption, Point centre, bool ok) {
     const Node button = panel.addGroup();
     button.addImage("images/bg-350.png", buttonPlateSize, centre).setAlpha(0.5);
     button.addText(std::move(caption), centre, {.size = 12});
-    button.pivotOn(centre);
     makePressable(scope, button, [this, ok] { answer(ok); },
                   {.gate = [this](TouchPhase) { return !answered; }, .swallows = true});
 }

@@ -108,7 +108,6 @@ Node Intro::addButton(std::string caption, Size plate, Point centre, Callback ac
     const Node button = group.addGroup().setAlpha(0);
     button.addImage("images/bg-350.png", plate, centre).setAlpha(0.5);
     button.addText(std::move(caption), centre, {.size = 20});
-    button.pivotOn(centre);
     makePressable(scope, button, std::move(action));
     scope.swallowTouches(button);
     return button;

@@ -10,6 +10,7 @@
 #include "world/run_neighbours.h"
 
 #include <functional>
+#include <vector>
 
 namespace isles {
 
@@ -106,6 +107,8 @@ private:
     std::function<void(const TownReturn&)> ended;
     /// The encounter that a step has asked for and that has not come yet.
     Task pendingEncounter;
+    /// The latest arrow's moves of the first dungeon's hint, which its step stops.
+    std::vector<Task> arrowBob;
 };
 
 LootCardServices lootCardServices(const TravelServices& services);

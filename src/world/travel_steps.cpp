@@ -54,10 +54,12 @@ std::vector<DungeonCode> tiersOpenedBy(DungeonCode code) {
 void Run::addArrows() {
     const Node group = arrowGroup = sceneGroup.addGroup();
     const Node arrow = group.addImage("images/frontArrow.png", arrowSize, arrowAt);
+    arrowBob.clear();
     if (currentDungeon == firstDungeon)
         for (int move = 0; move < bobMoves; ++move) {
             const Duration start = move == 0 ? bobFirst : bobSecond + bobMove * (move - 1);
-            scope.tween(arrow, bobMove).delay(start).y(move % 2 == 0 ? arrowAt.y - bobHeight : arrowAt.y);
+            arrowBob.push_back(
+                scope.tween(arrow, bobMove).delay(start).y(move % 2 == 0 ? arrowAt.y - bobHeight : arrowAt.y).task());
         }
     group.setAlpha(0);
     scope.tween(group, arrowFadesIn).alpha(1).then([this, group, arrow] {
@@ -92,8 +94,10 @@ bool Run::arrowOnTouch(const Touch& touch, Node group, Node arrow, Task& listeni
         arrow.setYScale(1);
         touches.releaseFocus(touch);
         if (touch.phase == TouchPhase::ended && inside) {
-            // Each arrow carries one step.
+            // Each arrow carries one step, and no hint's move may pull it back on its way out.
             listening.cancel();
+            for (const Task& move : arrowBob)
+                move.cancel();
             scope.tween(group, arrowLeaves).alpha(0).thenRemove();
             scope.tween(arrow, arrowLeaves).scale(arrowShrinksTo).y(arrowLeavesTo);
             step();

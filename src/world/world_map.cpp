@@ -109,7 +109,6 @@ void BigMap::placeTabs() {
         const Node tab = page.addGroup().setAlpha(asleepAlpha);
         tab.addImage("images/menuBig.png", mapTabSize, centre);
         tab.addText(std::to_string(island), centre, {.size = 30, .colour = black});
-        tab.pivotOn(centre);
         makePressable(scope, tab,
                       [this, island] {
                           if (island != shown)

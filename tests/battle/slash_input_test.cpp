@@ -128,18 +128,40 @@ TEST_F(SlashInputTest, TwoFingersRaiseTheSwordBetweenThemAndNeitherSlashes) {
     EXPECT_EQ(encounter.hand.position(), (Point{50, 50}));
 }
 
-TEST_F(SlashInputTest, AGuardingFingerBlocksAloneAndNeverSlashes) {
-    Encounter& encounter = fight();
-    send(TouchPhase::began, {200, 150}, 7, true);
-    EXPECT_EQ(state.input.touchCount, 2);
-    EXPECT_TRUE(encounter.hand.katanaBlock.isVisible());
-    EXPECT_EQ(encounter.hand.position(), (Point{200, 150}));
-    send(TouchPhase::moved, target + Point{-60, 0}, 7, true);
-    send(TouchPhase::moved, target + Point{60, 0}, 7, true);
-    EXPECT_DOUBLE_EQ(state.currentStamina, 100);
-    EXPECT_DOUBLE_EQ(encounter.slot(1).enemyHP, encounter.slot(1).stats.enemyMaxHP);
-    send(TouchPhase::ended, target, 7, true);
-    EXPECT_EQ(state.input.touchCount, 0);
+TEST_F(SlashInputTest, TheMousesGuardIsTwoFingersThatBlockAndNeverSlash) {
+    // The right button or the guard key comes as a pair of guarding fingers at the pointer, here with and without
+    // the left button held at the same place.
+    for (const bool leftHeld : {false, true}) {
+        SCOPED_TRACE(leftHeld);
+        Encounter& encounter = fight();
+        console.lines.clear();
+        const Point at{200, 150};
+        if (leftHeld)
+            send(TouchPhase::began, at, 1);
+        for (const int id : {2, 3})
+            send(TouchPhase::began, at, id, true);
+        EXPECT_EQ(state.input.touchCount, leftHeld ? 3 : 2);
+        EXPECT_EQ(console.lines,
+                  leftHeld ? (std::vector<std::string>{"1", "2", "3"}) : (std::vector<std::string>{"1", "2"}));
+        EXPECT_TRUE(encounter.hand.katanaBlock.isVisible());
+        EXPECT_EQ(encounter.hand.position(), at);
+        // The pointer sweeps across the enemy, and every finger it holds follows it.
+        for (const Point to : {target + Point{-60, 0}, target + Point{60, 0}}) {
+            if (leftHeld)
+                send(TouchPhase::moved, to, 1);
+            for (const int id : {2, 3})
+                send(TouchPhase::moved, to, id, true);
+        }
+        EXPECT_EQ(encounter.hand.position(), (target + Point{60, 0}));
+        EXPECT_DOUBLE_EQ(state.currentStamina, 100);
+        EXPECT_DOUBLE_EQ(encounter.slot(1).enemyHP, encounter.slot(1).stats.enemyMaxHP);
+        for (const int id : {2, 3})
+            send(TouchPhase::ended, target, id, true);
+        EXPECT_EQ(state.input.touchCount, leftHeld ? 1 : 0);
+        if (leftHeld)
+            send(TouchPhase::ended, target, 1);
+        page = Page::free;
+    }
 }
 
 TEST_F(SlashInputTest, AFingerLiftedWhileTheInputWasDeafIsForgottenWhenItListensAgain) {

@@ -56,6 +56,19 @@ TEST_F(Display, AGroupTurnsAboutItsPivotWithoutMovingItsChildren) {
     expectBox(box.bounds(), {80, 80, 120, 120});
 }
 
+TEST_F(Display, PivotingOnTheMiddleMovesNothingAndThenScalesAboutIt) {
+    // Scaled and mirrored already, with its parts laid away from its origin.
+    const Node group = stage.addGroup().setPosition({10, 20}).setScale(2).setXScale(-2);
+    group.addRect({20, 10}, {100, 50});
+    group.addRect({20, 10}, {140, 50});
+    const Box before = group.bounds();
+    group.pivotOnMiddle();
+    expectBox(group.bounds(), {before.left, before.top, before.right, before.bottom});
+    group.setScale(1);
+    expectBox(group.bounds(),
+              {before.centre().x - 30, before.centre().y - 5, before.centre().x + 30, before.centre().y + 5});
+}
+
 TEST_F(Display, ATextShrinksItsLettersToItsMaximumWidth) {
     const Node label = stage.addText("abcdefghij", {0, 0}, {.size = 10}).setMaxWidth(25);
     EXPECT_DOUBLE_EQ(label.size().width, 25);

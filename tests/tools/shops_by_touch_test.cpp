@@ -175,6 +175,9 @@ TEST_F(ShopsByTouch, TheBlacksmithSellsAChestWhoseItemIsInTheBagAsItsCardOpens) 
     play({"wait 2500"});
     EXPECT_EQ(count("Take"), 1U);
     EXPECT_EQ(count("Leave"), 1U) << "only the scene's own Leave: a bought card has none";
+    play({"tap 30 290", "wait 300"});
+    EXPECT_EQ(scene()["page"], "buy") << "the page waits for its card";
+    EXPECT_EQ(count("Take"), 1U);
     play({"tap 340 220", "wait 400", "tap 115 155", "wait 3000", "tap 340 220", "wait 400"});
     EXPECT_EQ(state()["money"], 500);
     EXPECT_NE(saved("itemSlots2.data"), "empty");

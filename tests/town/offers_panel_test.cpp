@@ -162,6 +162,23 @@ TEST_F(OffersTest, ASecondTapWhileTheBoughtCardShowsBuysNothing) {
     EXPECT_FALSE(held(bag(2)));
 }
 
+TEST_F(OffersTest, ThePageWaitsForTheBoughtChestsCard) {
+    progress.profile.set(Supply::money, 5'000);
+    visit("blacksmith1");
+    offers();
+    draws = ScriptedRandom({5, 1});
+    tap(chestGold);
+    ASSERT_TRUE(chests.showing);
+    leaveOffers();
+    EXPECT_EQ(page, Page::buy);
+    EXPECT_TRUE(scene_->inventoryPage);
+    chests.showing = false;
+    leaveOffers();
+    EXPECT_EQ(page, Page::blacksmith);
+    EXPECT_FALSE(scene_->inventoryPage);
+    EXPECT_EQ(face(), Face::happy);
+}
+
 TEST_F(OffersTest, NoButtonSellsOnceThePageHasBegunToClose) {
     // Buttons near the middle, which the folding page has not yet drawn away from under the finger.
     for (const auto& [shop, button] : {std::pair{"sorceress1", bombGold}, std::pair{"blacksmith1", chestGold}}) {

@@ -165,6 +165,28 @@ TEST_F(PressableButton, AMirroredButtonStaysMirrored) {
     EXPECT_DOUBLE_EQ(button.xScale(), -1);
 }
 
+TEST_F(PressableButton, AGroupShrinksAboutItsMiddleHoweverItsPartsWereLaidOut) {
+    // A plate and its word laid out in a group that stands at the origin, as a panel's buttons are, and a mark put
+    // beside them after the group was made pressable.
+    button = stage.addGroup();
+    button.addRect({60, 16}, {310, 207});
+    press();
+    button.addRect({10, 10}, {345, 207});
+    const Box resting = button.bounds();
+    send(TouchPhase::began, {310, 207});
+    const Box held = button.bounds();
+    EXPECT_DOUBLE_EQ(held.centre().x, resting.centre().x);
+    EXPECT_DOUBLE_EQ(held.centre().y, resting.centre().y);
+    EXPECT_DOUBLE_EQ(held.size().width, 0.9 * resting.size().width);
+    send(TouchPhase::ended, {310, 207});
+    const Box back = button.bounds();
+    EXPECT_DOUBLE_EQ(back.left, resting.left);
+    EXPECT_DOUBLE_EQ(back.top, resting.top);
+    EXPECT_DOUBLE_EQ(back.right, resting.right);
+    EXPECT_DOUBLE_EQ(back.bottom, resting.bottom);
+    EXPECT_EQ(log, "!");
+}
+
 TEST_F(PressableButton, TouchesStillReachWhatLiesBeneath) {
     scope.onTouch([this](const Touch&) {
         log += '*';

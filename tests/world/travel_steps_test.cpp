@@ -111,6 +111,21 @@ TEST(TravelSteps, OnlyTheFirstDungeonsArrowBobs) {
     }
 }
 
+TEST(TravelSteps, TheFirstDungeonsArrowLeavesUpwardsWhateverItsHintWasAbout) {
+    // The run's scene starts to show 1000 ms in: the arrow is tapped as it shows, and while the hint's first moves
+    // run or are still to come.
+    for (const Duration tappedAt : {1001ms, 1100ms, 1600ms}) {
+        SCOPED_TRACE(std::chrono::duration_cast<std::chrono::milliseconds>(tappedAt).count());
+        RunGame game;
+        game.travel.startTravel(firstDungeon);
+        game.engine.advance(tappedAt);
+        game.tap(RunGame::arrowAt);
+        game.engine.advance(450ms);
+        // Nine tenths of the way from about y 190 to y 40.
+        EXPECT_NEAR(game.run().arrowGroup.bounds().centre().y, 55, 0.5);
+    }
+}
+
 TEST_F(TravelStepsTest, TheStepThatReachesTheEndBringsTheBoss) {
     startRun(fifthDungeon);
     run().travelProgress = run().dungeon.length - 1;
