@@ -1,7 +1,10 @@
 #include "desktop/window_host.h"
 
+#include "desktop/sdl_types.h"
+
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace isles {
 namespace {
@@ -154,17 +157,32 @@ void WindowHost::handleKey(const SDL_KeyboardEvent& event) {
         return;
     }
     if (typing) {
-        static constexpr std::pair<SDL_Keycode, EditKey> editing[] = {
-            {SDLK_BACKSPACE, EditKey::backspace}, {SDLK_DELETE, EditKey::erase}, {SDLK_LEFT, EditKey::left},
-            {SDLK_RIGHT, EditKey::right},         {SDLK_HOME, EditKey::home},    {SDLK_END, EditKey::end},
-            {SDLK_RETURN, EditKey::done},         {SDLK_KP_ENTER, EditKey::done}};
-        for (const auto& [key, edit] : editing)
-            if (down && event.keysym.sym == key)
-                dialogs.key(edit);
+        if (down)
+            editWith(event.keysym);
         return;
     }
     if (event.keysym.sym == SDLK_SPACE && event.repeat == 0)
         pointer.guardKey(down);
+}
+
+void WindowHost::editWith(const SDL_Keysym& key) {
+    if ((key.mod & KMOD_CTRL) != 0 && key.sym == SDLK_a) {
+        dialogs.key(EditKey::selectAll);
+        return;
+    }
+    if ((key.mod & KMOD_CTRL) != 0 && key.sym == SDLK_v) {
+        const std::unique_ptr<char, Releaser<SDL_free>> pasted(SDL_GetClipboardText());
+        if (pasted)
+            dialogs.type(pasted.get());
+        return;
+    }
+    static constexpr std::pair<SDL_Keycode, EditKey> editing[] = {
+        {SDLK_BACKSPACE, EditKey::backspace}, {SDLK_DELETE, EditKey::erase}, {SDLK_LEFT, EditKey::left},
+        {SDLK_RIGHT, EditKey::right},         {SDLK_HOME, EditKey::home},    {SDLK_END, EditKey::end},
+        {SDLK_RETURN, EditKey::done},         {SDLK_KP_ENTER, EditKey::done}};
+    for (const auto& [pressed, edit] : editing)
+        if (key.sym == pressed)
+            dialogs.key(edit, (key.mod & KMOD_SHIFT) != 0);
 }
 
 void WindowHost::setPaused(bool wanted) {

@@ -31,6 +31,7 @@ private:
     void handle(const SDL_Event& event);
     void handleWindow(const SDL_WindowEvent& event);
     void handleKey(const SDL_KeyboardEvent& event);
+    void editWith(const SDL_Keysym& key);
     void setPaused(bool paused);
     void deliverTouches();
 

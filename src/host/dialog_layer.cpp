@@ -48,13 +48,11 @@ bool DialogLayer::touch(const Touch& sample) {
 }
 
 void DialogLayer::type(std::string_view text) {
-    if (!wantsTyping())
-        return;
-    editor.insert(text);
-    edited();
+    if (wantsTyping() && editor.insert(text))
+        edited();
 }
 
-void DialogLayer::key(EditKey pressedKey) {
+void DialogLayer::key(EditKey pressedKey, bool selecting) {
     if (!wantsTyping())
         return;
     switch (pressedKey) {
@@ -67,16 +65,19 @@ void DialogLayer::key(EditKey pressedKey) {
             edited();
         break;
     case EditKey::left:
-        editor.left();
+        editor.left(selecting);
         break;
     case EditKey::right:
-        editor.right();
+        editor.right(selecting);
         break;
     case EditKey::home:
-        editor.home();
+        editor.home(selecting);
         break;
     case EditKey::end:
-        editor.end();
+        editor.end(selecting);
+        break;
+    case EditKey::selectAll:
+        editor.selectAll();
         break;
     case EditKey::done:
         focused = false;
@@ -103,6 +104,7 @@ void DialogLayer::update() {
     if (open != editing || (open != nullptr && open->text != editor.text())) {
         // A field that the game opens has the focus at once, with the caret after its text.
         editor = LineEditor(open != nullptr ? open->text : std::string());
+        scrolled = 0;
         focused = open != nullptr && open != editing ? true : focused && open != nullptr;
         editing = open;
     }
@@ -111,7 +113,7 @@ void DialogLayer::update() {
         pressed = 0;
     }
 
-    const Look now{dialogs.alert(), open, editor.text(), editor.caret(), focused, pressed};
+    const Look now{dialogs.alert(), open, editor.text(), editor.caret(), editor.selection(), focused, pressed};
     if (now == shown && (now.alert == nullptr || *now.alert == alertShown))
         return;
     changed = true;
@@ -141,21 +143,24 @@ int DialogLayer::buttonAt(Point point) const {
 }
 
 std::size_t DialogLayer::caretAt(double x) const {
-    const std::optional<Box> box = fieldBox();
-    const double size = fieldTextSize(*box);
     const std::string& text = editor.text();
     std::size_t best = 0;
     double bestDistance = std::abs(x - textLeft);
     for (std::size_t end = 1; end <= text.size(); ++end) {
         if (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0U) == 0x80U)
             continue;
-        const double width = measurer.lineSize(std::string_view(text).substr(0, end), Font::corbenRegular, size).width;
-        if (const double distance = std::abs(x - (textLeft + width)); distance < bestDistance) {
+        if (const double distance = std::abs(x - (textLeft + widthBefore(end))); distance < bestDistance) {
             best = end;
             bestDistance = distance;
         }
     }
     return best;
+}
+
+double DialogLayer::widthBefore(std::size_t byte) const {
+    return measurer
+        .lineSize(std::string_view(editor.text()).substr(0, byte), Font::corbenRegular, fieldTextSize(*fieldBox()))
+        .width;
 }
 
 } // namespace isles

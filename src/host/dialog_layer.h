@@ -10,18 +10,20 @@
 
 namespace isles {
 
-enum class EditKey { backspace, erase, left, right, home, end, done };
+enum class EditKey { backspace, erase, left, right, home, end, selectAll, done };
 
 /// What the host draws above the stage for the engine's dialogs, worked by touch: the open alert, and the text
-/// field with its caret, which takes typing while it has the focus.
+/// field with its caret or selection, which takes typing while it has the focus.
 class DialogLayer {
 public:
     DialogLayer(Dialogs& open, Measurer& sizes) : dialogs(open), measurer(sizes) {}
 
     /// Sees every sample before the game does; true if it was meant for the text field alone.
     bool touch(const Touch& sample);
+    /// Typed or pasted text, in place of the selection.
     void type(std::string_view text);
-    void key(EditKey key);
+    /// `selecting` (Shift held) makes a move of the caret grow or shrink the selection.
+    void key(EditKey key, bool selecting = false);
     /// Whether the text field has the focus, so that typing should reach it.
     bool wantsTyping();
 
@@ -42,6 +44,7 @@ private:
         const TextField* field = nullptr;
         std::string text;
         std::size_t caret = 0;
+        LineEditor::Span selection;
         bool focused = false;
         int pressed = 0;
 
@@ -58,6 +61,7 @@ private:
     static double fieldTextSize(const Box& box);
     int buttonAt(Point point) const;
     std::size_t caretAt(double x) const;
+    double widthBefore(std::size_t byte) const;
 
     Dialogs& dialogs;
     Measurer& measurer;
@@ -70,7 +74,8 @@ private:
     Look shown;
     bool changed = false;
     Alert alertShown;
-    /// Where the field's text begins, after sliding left to keep the caret in sight.
+    /// How far the field's text has slid left to keep the caret in sight, and where it begins after that.
+    double scrolled = 0;
     double textLeft = 0;
 
     std::vector<DisplayObject> alertObjects;

@@ -19,6 +19,7 @@ constexpr Colour rimColour{196, 170, 110};
 constexpr Colour messageColour{225, 225, 215};
 constexpr Colour buttonColour{58, 104, 84};
 constexpr Colour pressedColour{104, 160, 128};
+constexpr Colour selectionColour{150, 196, 250};
 
 } // namespace
 
@@ -63,18 +64,26 @@ void DialogLayer::layOutAlert(const Alert& open) {
 void DialogLayer::layOutField(const TextField& open) {
     const Box& box = open.box;
     const double size = fieldTextSize(box);
-    const double caretX =
-        measurer.lineSize(std::string_view(editor.text()).substr(0, editor.caret()), Font::corbenRegular, size).width;
-    // The text slides left so that the caret stays inside the box.
-    const double shift = std::max(0.0, caretX - (box.size().width - 2 * fieldInset));
-    const double left = box.left + fieldInset - shift;
+    const double caretX = widthBefore(editor.caret());
+    // The text slides only as far as keeps the caret inside the box, so that a caret moving in sight moves alone,
+    // and never leaves room at the right while more of it lies to the left.
+    const double inner = std::max(box.size().width - 2 * fieldInset, 0.0);
+    scrolled = std::clamp(scrolled, caretX - inner, caretX);
+    scrolled = std::clamp(scrolled, 0.0, std::max(widthBefore(editor.text().size()) - inner, 0.0));
+    const double left = box.left + fieldInset - scrolled;
     textLeft = left;
+    const double top = box.centre().y - size / 2;
+    const double bottom = box.centre().y + size / 2;
 
     addRect(fieldObjects, box, white);
+    const LineEditor::Span selected = editor.selection();
+    // As on a desktop, a field without the focus shows neither its caret nor its selection.
+    if (focused && !selected.empty())
+        addRect(fieldObjects, {left + widthBefore(selected.from), top, left + widthBefore(selected.to), bottom},
+                selectionColour);
     addText(fieldObjects, editor.text(), {left, box.centre().y}, size, black, anchor::left);
-    if (focused)
-        addRect(fieldObjects,
-                {left + caretX, box.centre().y - size / 2, left + caretX + 1.5, box.centre().y + size / 2}, black);
+    if (focused && selected.empty())
+        addRect(fieldObjects, {left + caretX, top, left + caretX + 1.5, bottom}, black);
 }
 
 DisplayObject& DialogLayer::addRect(std::vector<DisplayObject>& objects, Box box, Colour colour, double alpha) {

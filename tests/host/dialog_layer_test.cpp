@@ -12,6 +12,16 @@ struct Layer : EngineFixture {
         touch(TouchPhase::ended, at);
     }
 
+    /// The left and right of each rectangle drawn on the field's white box: the selection's or the caret's.
+    std::vector<std::pair<double, double>> marks() {
+        layer.takeChanged();
+        std::vector<std::pair<double, double>> found;
+        for (const DrawItem& item : layer.fieldItems())
+            if (item.object->kind == ObjectKind::rect && item.object->colour != white)
+                found.emplace_back(item.bounds().left, item.bounds().right);
+        return found;
+    }
+
     DialogLayer layer{engine.dialogs, measurer};
     std::vector<int> answers;
     std::vector<std::string> edits;
@@ -78,6 +88,59 @@ TEST_F(Layer, TypesIntoTheFieldAndReportsTheWholeText) {
     layer.takeChanged();
     EXPECT_TRUE(layer.fieldItems().empty());
     EXPECT_FALSE(layer.wantsTyping());
+}
+
+TEST_F(Layer, EditsOverTheSelectionAndReportsOnlyWhatChangesTheText) {
+    scope.showTextField({{170, 40, 310, 65}, "Your Name Here"},
+                        [this](const std::string& text) { edits.push_back(text); });
+    layer.key(EditKey::selectAll);
+    layer.type("Kay");
+    layer.key(EditKey::left, true);
+    layer.key(EditKey::left, true);
+    layer.type("im");
+    layer.key(EditKey::home);
+    layer.key(EditKey::right, true);
+    layer.key(EditKey::erase);
+    layer.key(EditKey::end, true);
+    layer.type("");
+    layer.key(EditKey::backspace);
+    layer.type("\x01");
+    EXPECT_THAT(edits, testing::ElementsAre("Kay", "Kim", "im", ""));
+}
+
+TEST_F(Layer, ShowsTheSelectionInPlaceOfTheCaretWhileTheFieldHasTheFocus) {
+    // Letters 7.5 points wide, from 4 points inside the box.
+    scope.showTextField({{170, 40, 310, 65}, "Your Name Here"}, [](const std::string&) {});
+    using Marks = std::vector<std::pair<double, double>>;
+    EXPECT_EQ(marks(), (Marks{{279, 280.5}}));
+    layer.key(EditKey::selectAll);
+    EXPECT_EQ(marks(), (Marks{{174, 279}}));
+    layer.key(EditKey::left, true);
+    layer.key(EditKey::left, true);
+    EXPECT_EQ(marks(), (Marks{{174, 264}}));
+    touch(TouchPhase::began, {10, 300});
+    EXPECT_EQ(marks(), Marks{});
+    touch(TouchPhase::began, {200, 50});
+    EXPECT_EQ(marks(), (Marks{{196.5, 198}})) << "a touch in the field lets the selection go";
+}
+
+TEST_F(Layer, SlidesALongTextOnlyAsFarAsKeepsTheCaretInTheBox) {
+    // 30 letters of 7.5 points in a box with 132 points inside: 93 points of them lie beyond it.
+    scope.showTextField({{170, 40, 310, 65}, std::string(30, 'w')}, [](const std::string&) {});
+    const auto caretLeft = [this] { return marks().at(0).first; };
+    EXPECT_EQ(caretLeft(), 306);
+    layer.key(EditKey::left);
+    EXPECT_EQ(caretLeft(), 298.5) << "the caret moves, the text stays";
+    layer.key(EditKey::home);
+    EXPECT_EQ(caretLeft(), 174);
+    layer.key(EditKey::right);
+    EXPECT_EQ(caretLeft(), 181.5);
+    layer.key(EditKey::end, true);
+    const auto [from, to] = marks().at(0);
+    EXPECT_EQ(to, 306) << "the selection reaches the caret at the right";
+    EXPECT_EQ(from, 181.5 - 93);
+    layer.key(EditKey::backspace);
+    EXPECT_EQ(caretLeft(), 181.5) << "what is left of the text slides back into the box";
 }
 
 TEST_F(Layer, FollowsTextThatTheGameSets) {

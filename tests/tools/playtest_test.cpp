@@ -48,9 +48,9 @@ TEST_F(PlaytestDriver, ReportsWhatIsOnTheScreenAndTheTimeOfDay) {
 }
 
 TEST_F(PlaytestDriver, AnswersABadCommandWithAnErrorAndGoesOn) {
-    for (const char* command :
-         {"bogus", "wait", "wait -5", "wait 1x", "down 1 20", "move a 1 2", "up 1 2 3 4", "tap 1", "answer 1",
-          "type Ann", "shot", "lookup enemy 031,20", "lookup ally 004", "lookup item sword 122", "lookup"}) {
+    for (const char* command : {"bogus", "wait", "wait -5", "wait 1x", "down 1 20", "move a 1 2", "up 1 2 3 4", "tap 1",
+                                "answer 1", "type Ann", "key ctrl+a", "key f5", "shot", "lookup enemy 031,20",
+                                "lookup ally 004", "lookup item sword 122", "lookup"}) {
         SCOPED_TRACE(command);
         const Json answer = playtest.run(command);
         ASSERT_TRUE(answer.contains("error"));

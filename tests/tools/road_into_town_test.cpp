@@ -202,6 +202,21 @@ TEST_F(RoadIntoTown, ARestartFindsTheSameHeroAndTheSameLesson) {
     EXPECT_EQ(game->run("state")["money"], 200);
 }
 
+TEST_F(RoadIntoTown, TheFieldsKeysEditTheNameThroughASelection) {
+    start();
+    meetTheHeroes();
+    chooseTheHeroine();
+    play({"type Your Name Here, Wanderer", "key home"});
+    for (int letter = 0; letter < 5; ++letter)
+        play({"key shift+right"});
+    play({"key delete"});
+    EXPECT_EQ(scene()["textField"], "Name Here, Wanderer");
+    play({"key ctrl+a", "key backspace"});
+    EXPECT_EQ(scene()["textField"], "");
+    play({"tap 400 280", "wait 4000"});
+    EXPECT_EQ(saved("playerName.data"), "") << "an emptied field gives an empty name";
+}
+
 TEST_F(RoadIntoTown, AReturningPlayerGoesStraightIntoTown) {
     put("oldPlayer.data", "2");
     put("tutorial.data", "3");

@@ -6,9 +6,12 @@
 #include "playtest/scene.h"
 #include "playtest/state.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace isles {
 namespace {
@@ -45,6 +48,16 @@ std::optional<Number> numberOf(std::string_view word) {
     if (word.empty() || problem != std::errc() || end != word.data() + word.size())
         return std::nullopt;
     return value;
+}
+
+/// The text field's keys by the names a desktop gives them.
+std::optional<EditKey> editKeyNamed(std::string_view name) {
+    static constexpr std::pair<std::string_view, EditKey> keys[] = {
+        {"backspace", EditKey::backspace}, {"delete", EditKey::erase}, {"left", EditKey::left},
+        {"right", EditKey::right},         {"home", EditKey::home},    {"end", EditKey::end},
+        {"ctrl+a", EditKey::selectAll},    {"return", EditKey::done}};
+    const auto found = std::ranges::find(keys, name, &std::pair<std::string_view, EditKey>::first);
+    return found != std::end(keys) ? std::optional(found->second) : std::nullopt;
 }
 
 } // namespace
@@ -107,6 +120,8 @@ Json Playtest::run(std::string_view line) {
             return error("no text field is open");
         return Json::object();
     }
+    if (command == "key")
+        return key(arguments);
     if (command == "answer") {
         const auto button = numberOf<int>(arguments);
         if (!button || !engine.dialogs.answer(*button))
@@ -136,6 +151,18 @@ Json Playtest::touch(TouchPhase phase, std::string_view arguments) {
     const Touch sample{phase, *id, {*x, *y}};
     if (!dialogs.touch(sample))
         engine.touch(sample);
+    return Json::object();
+}
+
+Json Playtest::key(std::string_view name) {
+    // Shift with a move of the caret grows or shrinks the selection.
+    const bool selecting = name.starts_with("shift+");
+    const std::optional<EditKey> pressed = editKeyNamed(selecting ? name.substr(6) : name);
+    if (!pressed)
+        return error("no key \"" + std::string(name) + "\"");
+    if (!dialogs.wantsTyping())
+        return error("no text field has the focus");
+    dialogs.key(*pressed, selecting);
     return Json::object();
 }
 

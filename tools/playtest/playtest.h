@@ -37,6 +37,7 @@ private:
     class Browser;
 
     Json touch(TouchPhase phase, std::string_view arguments);
+    Json key(std::string_view name);
     Json shot(const std::string& file);
     Json scene();
 
