@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <filesystem>
+
 namespace isles {
 namespace {
 
@@ -17,6 +19,11 @@ struct BattleHudLayout : PlaytestFixture {
         put("tutorial.data", "3");
         put("playerName.data", "WWWWWWWWWWWWWWWWWWWW");
     }
+    void SetUp() override {
+        // What a button covers is what its picture paints, so these need the pictures drawn.
+        if (!std::filesystem::exists(std::filesystem::path(SIXISLES_ASSET_FOLDER) / "images/potion.png"))
+            GTEST_SKIP() << "this build draws no pictures";
+    }
     void startAtTheTop() {
         // Numbers as wide as long play makes them.
         put("exp.data", "999999999");
@@ -28,8 +35,10 @@ struct BattleHudLayout : PlaytestFixture {
     /// The part of a shown picture that its file paints: a round button leaves its corners clear.
     static Shown painted(const Shown& shown) {
         const SurfacePointer picture(IMG_Load((std::string(SIXISLES_ASSET_FOLDER) + "/" + shown.what).c_str()));
-        if (!picture)
+        if (!picture) {
+            ADD_FAILURE() << "cannot read " << shown.what;
             return shown;
+        }
         const SurfacePointer pixels(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
         int left = pixels->w, top = pixels->h, right = 0, bottom = 0;
         for (int y = 0; y < pixels->h; ++y)
