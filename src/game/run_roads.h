@@ -24,13 +24,15 @@ public:
     Node setupInventoryPage(Scope& run, Node sceneGroup, Callback closed) override {
         return openInventoryPage(run, sceneGroup, std::move(closed));
     }
-    void itemMenuMessage(const std::string& text) override { toast.itemMenuMessage(text); }
+    void itemMenuMessage(const std::string& text) override { toast.itemMenuMessage(text, belowTheBattleHud); }
 
 private:
     WorldScreens& world;
     AlliesInBattle& allies;
     Toast& toast;
     InventoryPageOpener openInventoryPage;
+    /// A run's message comes just below the HUD's bars and battle items, on the top of the loot card's panel.
+    static constexpr Point belowTheBattleHud{240, 70};
 };
 
 } // namespace isles

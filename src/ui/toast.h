@@ -19,7 +19,7 @@ public:
     explicit Toast(Scope& game) : scope(&game) {}
 
     /// Replaces the message that is showing, whatever its state.
-    void itemMenuMessage(std::string text);
+    void itemMenuMessage(std::string text, Point at = centre);
 
     /// The message on the stage, faded or not; empty before the first.
     Node itemMenuMessageText() const { return message; }

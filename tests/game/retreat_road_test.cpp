@@ -2,6 +2,7 @@
 
 #include "battle/battle_hud.h"
 #include "battle/encounter.h"
+#include "world/loot_card.h"
 
 #include <gmock/gmock.h>
 
@@ -385,6 +386,44 @@ TEST(RetreatRoad, ARetreatAtEachPendingMomentGivesACleanWorkingTown) {
         EXPECT_EQ(road.game->progress().hero.playerStat, stats);
         EXPECT_EQ(road.game->progress().items.item(ItemSlotKey::bag(1)), helm);
     }
+}
+
+TEST(RetreatRoad, AFullBagsMessageOverTheLootCardReadsBelowTheBattleHud) {
+    RetreatRoad road;
+    for (int slot = 2; slot <= 36; ++slot)
+        road.putItem(std::to_string(slot), "Sword1", "dmg +1  ", "sword");
+    road.start();
+    road.setOut();
+    // The boss's golden chest always holds an item.
+    for (int step = 0; step < 4 && road.shown("Take") == 0; ++step) {
+        road.tap(arrow);
+        road.wait(3200ms);
+        road.tap(fightButton);
+        road.winFight();
+        road.toChest();
+        road.tap(chest);
+        road.wait(2600ms);
+    }
+    ASSERT_EQ(road.shown("Take"), 1);
+    ASSERT_FALSE(road.game->progress().items.findEmptySlot());
+    road.tap(take);
+    road.wait(100ms);
+    Box message;
+    for (const DrawItem& item : road.engine->stage.drawList())
+        if (item.object->content == LootCard::fullBag)
+            message = item.bounds();
+    ASSERT_GT(message.size().width, 0);
+    const BattleHud& hud = *road.fight().hud;
+    std::vector<Node> beneath{hud.hpText, hud.staminaText, hud.hpFrame, hud.staminaFrame};
+    for (const BattleHud::ItemButton& item : hud.items)
+        beneath.insert(beneath.end(), {item.button, item.label});
+    for (std::size_t part = 0; part < beneath.size(); ++part) {
+        const Box under = beneath[part].bounds();
+        EXPECT_FALSE(message.left < under.right && under.left < message.right && message.top < under.bottom &&
+                     under.top < message.bottom)
+            << "part " << part;
+    }
+    EXPECT_LT(message.bottom, stageSize.height / 4) << "near the top of the stage";
 }
 
 } // namespace
