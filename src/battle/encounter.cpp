@@ -20,25 +20,34 @@ constexpr double shadowRadius = 70;
 constexpr Size enemyBarSize{100, 5};
 /// A figure fills its hit box from the foot of its frames; the health bar floats this far above its head.
 constexpr double barAboveHead = 10;
-/// Between the foot of the frames and the top of the label.
+/// The feet lie below the frames by this gap and a full-size label's height: the line that a label under the figure
+/// would take, which the figures keep to wherever their labels show.
 constexpr double labelGap = 3;
-/// Where the enemies stand while the labels show, and the room each label has there: its half of the stage with
-/// two enemies, short of the sword hand's grip, which covers the stage's bottom right from x 360.
-constexpr double labelRoomLeft = 4;
-constexpr double labelRoomRight = 356;
-constexpr double labelRoomMiddle = stageCentre.x;
-constexpr double labelRoomGap = 4;
 
 struct LabelRoom {
     double left;
     double right;
+
+    double width() const { return right - left; }
 };
 
-LabelRoom labelRoom(int number, int enemies) {
+// Until the fight starts the labels keep to one line across the figures' legs, in stage points: above the party's
+// icons, which a ready skill's glow raises to y 251, and so above the dungeon's name and percentage too; left of
+// the sword hand, whose blade and grip lie right of x 356 there.
+constexpr double labelLineBottom = 248;
+constexpr LabelRoom labelLine{4, 356};
+/// The first dungeon's lesson covers the stage but the gap between its two boards.
+constexpr LabelRoom lessonGap{158, 322};
+/// Between the two halves of the line that two labels take, so that they never read as one.
+constexpr double labelSpacing = 16;
+
+/// A pair's labels take a half of the line each, which holds its figure.
+LabelRoom labelRoom(LabelRoom line, int number, int enemies) {
     if (enemies < 2)
-        return {labelRoomLeft, labelRoomRight};
-    return number == 1 ? LabelRoom{labelRoomLeft, labelRoomMiddle - labelRoomGap}
-                       : LabelRoom{labelRoomMiddle + labelRoomGap, labelRoomRight};
+        return line;
+    const double middle = (line.left + line.right) / 2;
+    return number == 1 ? LabelRoom{line.left, middle - labelSpacing / 2}
+                       : LabelRoom{middle + labelSpacing / 2, line.right};
 }
 
 /// The health bar's height in the sprite, whose frames are centred on its origin.
@@ -50,23 +59,14 @@ bool drawsTwoBosses(DungeonCode dungeon) {
     return dungeon.tier == Tier::a && std::ranges::count(doubleBossDungeons, dungeon.number) > 0;
 }
 
-/// The label goes under the frames, within `room` of the stage as the enemy stands at set-up: at `scale` on `feet`.
-/// Returns the bottom of the room that a label of full size takes there, which every enemy of the type stands on.
-double placeLabel(EnemySlot& enemy, LabelRoom room, double scale, Point frameFoot, Point feet) {
-    const EnemyType& type = enemy.type;
-    const std::string text = "Lv." + std::to_string(enemy.key.level) + "  " + std::string(type.enemyDisplayName);
-    const Point top{frameFoot.x, frameFoot.y + labelGap};
-    Node label = enemy.enemyLabel =
-        enemy.enemySprite.addText(text, top, {.size = 24 / type.enemyScaleCorrect, .outlined = true})
-            .setAnchor(anchor::top);
-    const double bottom = top.y + label.size().height;
-    // Smaller letters only where the name is wider than its room; then as near the middle of the figure as it fits.
-    label.setMaxWidth((room.right - room.left) / scale);
-    // A label that fills its room to the last bit stands in the room's middle.
-    const double half = std::min(label.size().width * scale, room.right - room.left) / 2;
-    const double middle = std::clamp(feet.x, room.left + half, room.right - half);
-    label.setX(frameFoot.x + (middle - feet.x) / scale);
-    return bottom;
+std::string labelText(const EnemySlot& enemy) {
+    return "Lv." + std::to_string(enemy.key.level) + "  " + std::string(enemy.type.enemyDisplayName);
+}
+
+/// Moves a label of the sprite so that its bounds on the stage start at `left` and end at the label line.
+void standLabel(Node label, double scale, double left) {
+    const Box shown = label.bounds();
+    label.setPosition(label.position() + Point{left - shown.left, labelLineBottom - shown.bottom} * (1 / scale));
 }
 
 } // namespace
@@ -78,7 +78,7 @@ Encounter::Encounter(Scope& run, Battle& owner, int enemies)
     battle.services.world.sceneGroup().pivotOn(stageCentre);
     spawnEnemy();
     keepHealthBarsBelowHud();
-    scope.onFrame([this] { keepHealthBarsBelowHud(); });
+    scope.beforeDraw([this] { keepHealthBarsBelowHud(); });
     scope.after(500ms, [this] { hand.spawn(); });
     if (battle.services.world.currentDungeon() == DungeonCode{1, Tier::a})
         showTutorialPicture();
@@ -107,6 +107,7 @@ void Encounter::spawnEnemy() {
         spawnOne(1, first, {140, 280});
         spawnOne(2, second.value(), {340, 280});
     }
+    placeLabels();
     enemyGroup.setAlpha(0);
     scope.tween(enemyGroup, 1000ms).alpha(1);
     enemyAttackLayer = enemyGroup.addGroup();
@@ -126,18 +127,6 @@ void Encounter::spawnOne(int number, EnemyKey key, Point feet) {
         enemy.enemyIdle.at(index) = sprite.addImage(stem + "Idle" + std::to_string(index + 1) + ".png", frame);
     enemy.enemyIdle[1].setVisible(false);
     enemy.enemyIdle[2].setVisible(false);
-    const Point barLeft{-enemyBarSize.width / 2, healthBarY(type)};
-    enemy.enemyHPBarBack = sprite.addRect(enemyBarSize, barLeft, {60, 20, 20}).setAnchor(anchor::left);
-    enemy.enemyHPBar = sprite.addRect(enemyBarSize, barLeft, {220, 40, 40}).setAnchor(anchor::left);
-    const double scale = backScale * type.enemyScaleCorrect;
-    const Box frames = enemy.enemyIdle[0].unscaledBounds();
-    const Point frameFoot{(frames.left + frames.right) / 2, frames.bottom};
-    const double footY = placeLabel(enemy, labelRoom(number, enemyCount), scale, frameFoot, feet);
-    enemy.enemyState = EnemyState::back;
-
-    enemy.enemyPhysics = scope.own(scope.stage().addRect(box, feet).setAnchor(anchor::bottom).setAlpha(0.01));
-    scope.onTouch(enemy.enemyPhysics, [this, number](const Touch& touch) { return enemyGotHit(number, touch); });
-
     enemy.enemyMoveFrame = sprite.addImage(stem + "Move1.png", frame).setVisible(false);
     for (int index = 0; index < 2; ++index)
         enemy.enemyHitFrames.at(index) =
@@ -145,13 +134,44 @@ void Encounter::spawnOne(int number, EnemyKey key, Point feet) {
     for (int index = 0; index < 4; ++index)
         enemy.enemyAttackFrames.at(index) =
             sprite.addImage(stem + "Attack" + std::to_string(index + 1) + ".png", frame).setVisible(false);
+    // Over every frame, so that no pose of the figure hides them.
+    const Point barLeft{-enemyBarSize.width / 2, healthBarY(type)};
+    enemy.enemyHPBarBack = sprite.addRect(enemyBarSize, barLeft, {60, 20, 20}).setAnchor(anchor::left);
+    enemy.enemyHPBar = sprite.addRect(enemyBarSize, barLeft, {220, 40, 40}).setAnchor(anchor::left);
+    const Box frames = enemy.enemyIdle[0].unscaledBounds();
+    const Point frameFoot{(frames.left + frames.right) / 2, frames.bottom};
+    enemy.enemyLabel =
+        sprite.addText(labelText(enemy), frameFoot, {.size = 24 / type.enemyScaleCorrect, .outlined = true})
+            .setAnchor(anchor::bottom);
+    const double footY = frameFoot.y + labelGap + enemy.enemyLabel.size().height;
+    enemy.enemyState = EnemyState::back;
+
+    enemy.enemyPhysics = scope.own(scope.stage().addRect(box, feet).setAnchor(anchor::bottom).setAlpha(0.01));
+    scope.onTouch(enemy.enemyPhysics, [this, number](const Touch& touch) { return enemyGotHit(number, touch); });
     battle.services.enemies.idleAni(*this, number);
 
-    // The feet are fixed once here: the bottom of the frames with the label under them, however the frames change
-    // later.
+    // The feet are fixed once here, however the frames change later.
     sprite.pivotOn({frameFoot.x, footY});
-    sprite.setScale(scale).setPosition(feet);
+    sprite.setScale(backScale * type.enemyScaleCorrect).setPosition(feet);
     enemy.enemyShadow.setPosition({feet.x, feet.y - 15});
+}
+
+void Encounter::placeLabels() {
+    const LabelRoom line = battle.services.world.currentDungeon() == DungeonCode{1, Tier::a} ? lessonGap : labelLine;
+    // One size for both: the largest at which each fits its room.
+    double shrink = 1;
+    for (int number = 1; number <= enemyCount; ++number)
+        shrink = std::min(shrink,
+                          labelRoom(line, number, enemyCount).width() / slot(number).enemyLabel.bounds().size().width);
+    for (int number = 1; number <= enemyCount; ++number) {
+        const EnemySlot& enemy = slot(number);
+        const LabelRoom room = labelRoom(line, number, enemyCount);
+        enemy.enemyLabel.setMaxWidth(enemy.enemyLabel.size().width * shrink);
+        // As near the middle of its figure as the room allows; rounding may leave a full one a hair wider than it.
+        const double width = std::min(enemy.enemyLabel.bounds().size().width, room.width());
+        const double left = std::clamp(enemy.feet().x - width / 2, room.left, room.right - width);
+        standLabel(enemy.enemyLabel, enemy.enemySprite.xScale(), left);
+    }
 }
 
 void Encounter::keepHealthBarsBelowHud() const {
@@ -159,10 +179,11 @@ void Encounter::keepHealthBarsBelowHud() const {
         const EnemySlot& enemy = slot(number);
         const double ruleY = healthBarY(enemy.type);
         for (const Node bar : {enemy.enemyHPBarBack, enemy.enemyHPBar}) {
-            bar.setY(ruleY);
+            // Worked out before it is set, so that a bar already in its place is left alone and nothing is redrawn.
             const Box shown = bar.bounds();
-            if (shown.top < hudBottom && shown.size().height > 0)
-                bar.setY(ruleY + (hudBottom - shown.top) * enemyBarSize.height / shown.size().height);
+            const double stretch = shown.size().height / enemyBarSize.height;
+            const double topByRule = shown.top + (ruleY - bar.y()) * stretch;
+            bar.setY(topByRule < hudBottom && stretch > 0 ? ruleY + (hudBottom - topByRule) / stretch : ruleY);
         }
     }
 }

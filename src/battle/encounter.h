@@ -62,7 +62,9 @@ public:
 private:
     void spawnEnemy();
     void spawnOne(int number, EnemyKey key, Point feet);
-    /// Where a health bar's rule would put it under the HUD, it stays just below.
+    /// The labels of the encounter at one size, each under its figure where the others' room allows.
+    void placeLabels();
+    /// Where a health bar's rule would put it under the HUD, it stays just below, in every picture drawn.
     void keepHealthBarsBelowHud() const;
     void showTutorialPicture();
     void showFightButton();

@@ -4,6 +4,7 @@ namespace isles {
 
 void Engine::advance(Duration elapsed) {
     scheduler.advance(elapsed);
+    scheduler.beforeDraw();
     closed.clear();
 }
 
@@ -12,6 +13,7 @@ void Engine::touch(const Touch& sample) {
         touches.dispatch(sample);
     else
         touches.withhold(sample);
+    scheduler.beforeDraw();
     closed.clear();
 }
 

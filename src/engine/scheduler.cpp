@@ -56,6 +56,14 @@ Task Scheduler::addFrameListener(Callback callback) {
     return Task(schedule(frameListeners, time, std::move(callback)));
 }
 
+Task Scheduler::addDrawListener(Callback callback) {
+    return Task(schedule(drawListeners, time, std::move(callback)));
+}
+
+void Scheduler::beforeDraw() {
+    callEach(drawListeners);
+}
+
 Duration Scheduler::nextTick(Duration period) const {
     // Ticks faster than the screen would never be seen, so they come once a frame.
     if (period >= frameTime(1))
@@ -122,10 +130,14 @@ void Scheduler::fire(const std::shared_ptr<TweenState>& tween) {
 
 void Scheduler::fireFrame() {
     ++nextFrame;
-    sweep(frameListeners);
-    // By index and count: a listener may add others, which wait for the next frame.
-    for (std::size_t index = 0, count = frameListeners.size(); index < count; ++index)
-        if (const auto listener = frameListeners[index]; listener->isLive())
+    callEach(frameListeners);
+}
+
+void Scheduler::callEach(PendingList<Scheduled>& listeners) {
+    sweep(listeners);
+    // By index and count: a listener may add others, which wait for the next round.
+    for (std::size_t index = 0, count = listeners.size(); index < count; ++index)
+        if (const auto listener = listeners[index]; listener->isLive())
             listener->callback();
 }
 

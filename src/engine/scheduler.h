@@ -18,10 +18,14 @@ public:
     Task addRepeatingTimer(Duration period, int count, Callback callback);
     Tween addTween(Node target, Duration length);
     Task addFrameListener(Callback callback);
+    Task addDrawListener(Callback callback);
+
+    /// Calls the draw listeners: the engine does so once it has done all the work of an advance or a touch.
+    void beforeDraw();
 
     std::size_t timerCount() const { return countLive(timers); }
     std::size_t tweenCount() const { return countLive(tweens); }
-    std::size_t listenerCount() const { return countLive(frameListeners); }
+    std::size_t listenerCount() const { return countLive(frameListeners) + countLive(drawListeners); }
 
 private:
     struct Timer final : Scheduled {
@@ -37,6 +41,7 @@ private:
     void fire(Timer& timer);
     void fire(const std::shared_ptr<TweenState>& tween);
     void fireFrame();
+    static void callEach(PendingList<Scheduled>& listeners);
 
     Duration time{};
     std::int64_t nextFrame = 1;
@@ -46,6 +51,7 @@ private:
     /// In starting order, so that the later tween has the last word on a shared property.
     PendingList<TweenState> running;
     PendingList<Scheduled> frameListeners;
+    PendingList<Scheduled> drawListeners;
 };
 
 } // namespace isles

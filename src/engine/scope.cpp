@@ -68,6 +68,10 @@ Task Scope::onFrame(Callback callback) {
     return keep(engine.scheduler.addFrameListener(std::move(callback)));
 }
 
+Task Scope::beforeDraw(Callback callback) {
+    return keep(engine.scheduler.addDrawListener(std::move(callback)));
+}
+
 Task Scope::onTouch(TouchHandler handler) {
     return keep(engine.touches.listen(std::nullopt, std::move(handler)));
 }

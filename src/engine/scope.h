@@ -47,6 +47,9 @@ public:
     Tween tween(Node target, Duration length);
 
     Task onFrame(Callback callback);
+    /// Runs at the end of every advance and every touch, once the tweens have moved and before the host draws: for
+    /// what must hold in every picture shown, however finely time is sliced.
+    Task beforeDraw(Callback callback);
     /// Hears the touches that no object has stopped.
     Task onTouch(TouchHandler handler);
     Task onTouch(Node target, TouchHandler handler);

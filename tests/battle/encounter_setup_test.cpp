@@ -40,8 +40,11 @@ TEST_F(EncounterSetUp, OneEnemyStandsFarInTheMiddleWithItsLabelShadowAndHitBox) 
     EXPECT_DOUBLE_EQ(box.bottom - box.top, enemy.type.enemyPhyH);
     EXPECT_EQ(enemies.calls, (std::vector<std::string>{"idle 1"}));
 
-    // The group's bottom is its feet as it was built.
-    EXPECT_NEAR(enemy.enemySprite.bounds().bottom, 280, 1e-9);
+    // The figure stands on its shadow.
+    const Box shadow = enemy.enemyShadow.bounds();
+    const double soles = enemy.enemyIdle[0].bounds().bottom;
+    EXPECT_GT(soles, shadow.top);
+    EXPECT_LT(soles, shadow.bottom);
     engine.advance(1000ms);
     EXPECT_DOUBLE_EQ(encounter.enemyGroup.alpha(), 1);
 }
@@ -71,12 +74,53 @@ TEST_F(EncounterSetUp, TwoEnemiesOfAnOrdinaryStepStandApart) {
         EXPECT_NE(std::ranges::find(candidates, encounter.slot(number).key), candidates.end());
 }
 
-// The labels show while the enemies stand far: above the travel bar's line, left of the sword hand's grip.
-constexpr double travelBarLine = 280;
-constexpr double swordGrip = 360;
+/// Where the stage draws `node`, counted from the back; the end of the list when it is not drawn.
+std::ptrdiff_t drawnAt(const Engine& engine, Node node) {
+    const Box box = node.bounds();
+    const auto same = [](double a, double b) { return std::abs(a - b) < 1e-9; };
+    const std::vector<DrawItem> list = engine.stage.drawList();
+    return std::ranges::find_if(list,
+                                [&](const DrawItem& item) {
+                                    const Box drawn = item.bounds();
+                                    return item.object->content == node.text() && same(drawn.left, box.left) &&
+                                           same(drawn.top, box.top) && same(drawn.right, box.right) &&
+                                           same(drawn.bottom, box.bottom);
+                                }) -
+           list.begin();
+}
 
-TEST_F(EncounterSetUp, EachLabelLiesUnderItsFigureAndTwoLongOnesKeepToTheirHalves) {
-    // Two "Lightning Cursed Bandit"s, whose labels at full size are wider than their halves.
+// The sumo's poses are the widest, and cover its bar wherever the bar lies beneath them.
+TEST_F(EncounterSetUp, TheBarsAndTheLabelLieOverEveryFrameOfTheFigure) {
+    world.boss = true;
+    const EnemySlot& enemy = setUp({50, Tier::a}).slot(1);
+    engine.advance(1000ms);
+    // Half its health gone, so that the two bars differ.
+    enemy.enemyHPBar.setXScale(0.5);
+    std::vector<Node> frames(enemy.enemyIdle.begin(), enemy.enemyIdle.end());
+    frames.push_back(enemy.enemyMoveFrame);
+    frames.insert(frames.end(), enemy.enemyHitFrames.begin(), enemy.enemyHitFrames.end());
+    frames.insert(frames.end(), enemy.enemyAttackFrames.begin(), enemy.enemyAttackFrames.end());
+    const std::size_t drawnItems = engine.stage.drawList().size();
+    for (const Node frame : frames) {
+        SCOPED_TRACE(frame.text());
+        for (const Node each : frames)
+            each.setVisible(each == frame);
+        const std::ptrdiff_t shown = drawnAt(engine, frame);
+        ASSERT_LT(shown, static_cast<std::ptrdiff_t>(drawnItems));
+        for (const Node over : {enemy.enemyHPBarBack, enemy.enemyHPBar, enemy.enemyLabel})
+            EXPECT_GT(drawnAt(engine, over), shown) << over.text();
+        EXPECT_GT(drawnAt(engine, enemy.enemyHPBar), drawnAt(engine, enemy.enemyHPBarBack));
+    }
+}
+
+// Until the fight starts the labels show, on one line across the figures' legs.
+constexpr double fightButtonBottom = 179.5;
+/// The party's icons, as a ready skill's glow raises them.
+constexpr double partyIconsTop = 251;
+constexpr double swordHand = 356;
+
+TEST_F(EncounterSetUp, TwoLongLabelsShareTheLineAtOneSizeEachOverItsFigure) {
+    // Two "Lightning Cursed Bandit"s, whose labels at full size are too wide to stand side by side.
     world.dungeon = {38, Tier::a};
     for (int tries = 0; tries < 100; ++tries) {
         battle.main(run);
@@ -91,28 +135,43 @@ TEST_F(EncounterSetUp, EachLabelLiesUnderItsFigureAndTwoLongOnesKeepToTheirHalve
         SCOPED_TRACE(number);
         const EnemySlot& enemy = encounter.slot(number);
         const Box label = labels.at(number - 1) = enemy.enemyLabel.bounds();
-        EXPECT_GE(label.top, enemy.enemyIdle[0].bounds().bottom);
-        EXPECT_LE(label.bottom, travelBarLine + 1e-9);
+        const Box figure = enemy.enemyIdle[0].bounds();
+        EXPECT_GT(label.top, fightButtonBottom);
+        EXPECT_LE(label.bottom, partyIconsTop);
+        EXPECT_LT(label.left, figure.right);
+        EXPECT_GT(label.right, figure.left);
+        // Nearer its own figure than the other.
+        const double other = encounter.slot(3 - number).feet().x;
+        EXPECT_LT(std::abs(label.centre().x - enemy.feet().x), std::abs(label.centre().x - other));
         EXPECT_GE(label.size().height, 7);
     }
     EXPECT_GE(labels[0].left, 0);
-    EXPECT_LE(labels[0].right, stageCentre.x);
-    EXPECT_GE(labels[1].left, stageCentre.x);
-    EXPECT_LE(labels[1].right, swordGrip);
-    // Only the label that must shrinks.
-    EXPECT_GT(labels[0].size().height, labels[1].size().height);
+    EXPECT_GT(labels[1].left, labels[0].right);
+    EXPECT_LE(labels[1].right, swordHand);
+    EXPECT_DOUBLE_EQ(labels[0].size().height, labels[1].size().height);
+    EXPECT_DOUBLE_EQ(labels[0].top, labels[1].top);
 }
 
-TEST_F(EncounterSetUp, EveryTypesFigureStandsOnItsLabelAndItsBarFloatsOverItsHitBox) {
+TEST_F(EncounterSetUp, ALabelThatFitsTheLineKeepsItsFullSizeUnderItsFigure) {
+    const EnemySlot& enemy = setUp({2, Tier::a}).slot(1);
+    const Box label = enemy.enemyLabel.bounds();
+    // Letters 24 points high at the figure's own size, as the figure stands far.
+    EXPECT_NEAR(label.size().height, 24 * Encounter::backScale, 1e-9);
+    EXPECT_NEAR(label.centre().x, enemy.feet().x, 1e-9);
+    EXPECT_LE(label.bottom, partyIconsTop);
+}
+
+TEST_F(EncounterSetUp, TheFirstDungeonsLabelKeepsBetweenTheLessonsBoardsAndTheBarFloatsOverTheHitBox) {
     Encounter& encounter = setUp({1, Tier::a});
     const EnemySlot& enemy = encounter.slot(1);
     const Box label = enemy.enemyLabel.bounds();
     const Box figure = enemy.enemyIdle[0].bounds();
-    EXPECT_NEAR(label.bottom, 280, 1e-9);
-    EXPECT_GT(label.top, figure.bottom);
-    EXPECT_LT(label.right, swordGrip);
-    // A full-size label: the letters shrink only where they must.
-    EXPECT_NEAR(label.size().height / enemy.enemySprite.yScale(), enemy.enemyLabel.size().height, 1e-9);
+    // The boards of the lesson end at x 154 and begin again at x 326.
+    EXPECT_GT(label.left, 154);
+    EXPECT_LT(label.right, 326);
+    EXPECT_GT(label.top, fightButtonBottom);
+    EXPECT_LE(label.bottom, partyIconsTop);
+    EXPECT_NEAR(label.centre().x, enemy.feet().x, 1e-9);
     const double scale = enemy.enemySprite.yScale();
     const double hitBoxTop = figure.bottom - enemy.type.enemyPhyH * scale;
     EXPECT_LT(enemy.enemyHPBar.bounds().bottom, hitBoxTop);

@@ -176,6 +176,35 @@ TEST_F(EnemyMoves, AJumpArcsThroughItsPeakAtHalfTimeAndItsShadowFlattens) {
     EXPECT_DOUBLE_EQ(enemy.enemyShadow.yScale(), 0.08);
 }
 
+// The window draws sixty pictures a second, twice a tick of the fight, and the bar must hold at each of them.
+TEST_F(EnemyMoves, ALeapingFiguresHealthBarStaysBelowTheHudInEveryPictureDrawn) {
+    // The boss step of the Coast Road brings a Water Cursed Armor, whose bar rides high on its leaps.
+    world.dungeon = {6, Tier::a};
+    world.boss = true;
+    battle.main(run);
+    Encounter& encounter = *battle.encounter;
+    const EnemySlot& enemy = encounter.slot(1);
+    ASSERT_EQ(enemy.key.type, 9);
+    encounter.enemiesAlive = 1;
+    page = Page::battle;
+    standAt(encounter, 1, EnemyState::front, 240);
+    constexpr Duration tick = Duration{1s} / framesPerSecond;
+    engine.advance(tick);
+    random.tell({1, 100, 80, 90});
+    moveEnemy(encounter, 1);
+
+    constexpr Duration picture = tick / 2;
+    double highestFeet = stageSize.height;
+    for (Duration drawn{}; drawn < enemy.stats.enemyJumpingSpeed; drawn += picture) {
+        engine.advance(picture);
+        highestFeet = std::min(highestFeet, enemy.feet().y);
+        for (const Node bar : {enemy.enemyHPBarBack, enemy.enemyHPBar})
+            ASSERT_GE(bar.bounds().top, hudBottom - 1e-9) << inMilliseconds(drawn + picture) << " ms";
+    }
+    // It leapt near its arc's peak at y 150, far above where its bar may go.
+    EXPECT_LT(highestFeet, 160);
+}
+
 TEST_F(EnemyMoves, TheSurvivorOfAPairMovesToTheMiddleLane) {
     Encounter& encounter = encounterOf({enemy::ninjaGirl, enemy::ninjaGirl});
     encounter.slot(1).enemyState = EnemyState::dead;

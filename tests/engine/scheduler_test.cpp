@@ -58,11 +58,31 @@ TEST_F(Time, ATweenDiesWithItsTargetAndAStaleHandleReachesNothing) {
     EXPECT_EQ(log, "");
 }
 
+TEST_F(Time, WhatMustHoldInEveryPictureRunsAfterTheTweensOfEachAdvanceAndEachTouch) {
+    const Node node = square(stage);
+    scope.tween(node, 100ms).x(200);
+    std::vector<double> seen;
+    const Task listener = scope.beforeDraw([&] {
+        seen.push_back(node.x());
+        node.setY(node.x());
+    });
+    for (const Duration slice : {25ms, 5ms, 70ms})
+        engine.advance(slice);
+    scope.tween(node, 100ms).x(0);
+    engine.touch({TouchPhase::began, 1, {300, 300}});
+    EXPECT_EQ(seen, (std::vector<double>{125, 130, 200, 200}));
+    EXPECT_DOUBLE_EQ(node.y(), 200);
+    listener.cancel();
+    engine.advance(50ms);
+    EXPECT_EQ(seen.size(), 4U);
+}
+
 struct Page : Screen {
     Page(Scope& outer, const Callback& ending) : Screen(outer) {
         scope.addGroup().addCircle(5, {});
         scope.onEnd(ending);
         scope.onFrame([] {});
+        scope.beforeDraw([] {});
         scope.every(1s, [] {});
         scope.after(100ms, [this, &outer] {
             outer.clear();
