@@ -1,5 +1,5 @@
-#include "battle/battle_hud.h"
 #include "battle/fight_fixture.h"
+#include "battle/hud_cover.h"
 
 namespace isles {
 namespace {
@@ -115,7 +115,6 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DefeatTest, TheGracePeriodReadsClearOfTheHud) {
     loseFight();
     ASSERT_TRUE(ending.defeatDialog);
-    battle.hud->showLowStaminaSign(true);
     answer(DefeatAnswer::revive);
     engine.advance(300ms);
     Box grace;
@@ -124,18 +123,9 @@ TEST_F(DefeatTest, TheGracePeriodReadsClearOfTheHud) {
             grace = item.bounds();
     ASSERT_GT(grace.size().width, 0);
     EXPECT_LT(grace.bottom, stageSize.height / 4) << "at the top of the screen";
-    const BattleHud& hud = *battle.hud;
-    std::vector<Node> beneath{hud.hpText, hud.staminaText, hud.hpFrame, hud.staminaFrame};
-    for (const BattleHud::ItemButton& item : hud.items)
-        beneath.insert(beneath.end(), {item.button, item.label});
-    for (std::size_t part = 0; part < beneath.size(); ++part) {
-        const Box under = beneath[part].bounds();
-        EXPECT_FALSE(grace.left < under.right && under.left < grace.right && grace.top < under.bottom &&
-                     under.top < grace.bottom)
-            << "part " << part;
-    }
+    EXPECT_THAT(hudPartsUnder(*battle.hud, grace), testing::IsEmpty());
     // The low-stamina sign's plate begins where the bars' frames do.
-    EXPECT_LE(grace.right, hud.hpFrame.bounds().left);
+    EXPECT_LE(grace.right, battle.hud->hpFrame.bounds().left);
 }
 
 TEST_F(DefeatTest, CrystalsBoughtThroughTheOfferCountAtOnce) {

@@ -1,7 +1,7 @@
 #include "whole_game.h"
 
-#include "battle/battle_hud.h"
 #include "battle/encounter.h"
+#include "battle/hud_cover.h"
 #include "world/loot_card.h"
 
 #include <gmock/gmock.h>
@@ -127,6 +127,20 @@ struct RetreatRoad : WholeGame<SeededRandom> {
         }
         wait(400ms);
         ASSERT_EQ(shown("images/chest.png") + shown("images/goldenChest.png"), 1);
+    }
+    /// Steps and fights on until a chest shows its loot card: the boss's golden chest always holds an item.
+    void walkToALootCard() {
+        for (int step = 0; step < 4 && shown("Take") == 0; ++step) {
+            tap(arrow);
+            wait(3200ms);
+            tap(fightButton);
+            winFight();
+            toChest();
+            tap(chest);
+            wait(2600ms);
+            if (shown("Take") == 0)
+                wait(600ms);
+        }
     }
     /// The chest's loot, taken if it is an item, until the next arrow has come.
     void loot() {
@@ -264,18 +278,7 @@ const std::vector<PendingMoment>& pendingMoments() {
          }},
         {"a loot card",
          [](RetreatRoad& road) {
-             // The boss's golden chest always holds an item.
-             for (int step = 0; step < 4 && road.shown("Take") == 0; ++step) {
-                 road.tap(arrow);
-                 road.wait(3200ms);
-                 road.tap(fightButton);
-                 road.winFight();
-                 road.toChest();
-                 road.tap(chest);
-                 road.wait(2600ms);
-                 if (road.shown("Take") == 0)
-                     road.wait(600ms);
-             }
+             road.walkToALootCard();
              ASSERT_EQ(road.shown("Take"), 1);
              road.askRetreat();
          }},
@@ -394,16 +397,7 @@ TEST(RetreatRoad, AFullBagsMessageOverTheLootCardReadsBelowTheBattleHud) {
         road.putItem(std::to_string(slot), "Sword1", "dmg +1  ", "sword");
     road.start();
     road.setOut();
-    // The boss's golden chest always holds an item.
-    for (int step = 0; step < 4 && road.shown("Take") == 0; ++step) {
-        road.tap(arrow);
-        road.wait(3200ms);
-        road.tap(fightButton);
-        road.winFight();
-        road.toChest();
-        road.tap(chest);
-        road.wait(2600ms);
-    }
+    road.walkToALootCard();
     ASSERT_EQ(road.shown("Take"), 1);
     ASSERT_FALSE(road.game->progress().items.findEmptySlot());
     road.tap(take);
@@ -413,16 +407,7 @@ TEST(RetreatRoad, AFullBagsMessageOverTheLootCardReadsBelowTheBattleHud) {
         if (item.object->content == LootCard::fullBag)
             message = item.bounds();
     ASSERT_GT(message.size().width, 0);
-    const BattleHud& hud = *road.fight().hud;
-    std::vector<Node> beneath{hud.hpText, hud.staminaText, hud.hpFrame, hud.staminaFrame};
-    for (const BattleHud::ItemButton& item : hud.items)
-        beneath.insert(beneath.end(), {item.button, item.label});
-    for (std::size_t part = 0; part < beneath.size(); ++part) {
-        const Box under = beneath[part].bounds();
-        EXPECT_FALSE(message.left < under.right && under.left < message.right && message.top < under.bottom &&
-                     under.top < message.bottom)
-            << "part " << part;
-    }
+    EXPECT_THAT(hudPartsUnder(*road.fight().hud, message), testing::IsEmpty());
     EXPECT_LT(message.bottom, stageSize.height / 4) << "near the top of the stage";
 }
 

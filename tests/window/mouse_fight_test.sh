@@ -11,15 +11,8 @@ mkdir "$work/saves"
 printf 2 >"$work/saves/oldPlayer.data"
 printf 3 >"$work/saves/tutorial.data"
 startDisplay 1280x800
-startGame --saves "$work/saves"
-[[ $WIDTH == 960 && $HEIGHT == 640 ]] || { echo "the window opened at ${WIDTH}x$HEIGHT, not 960x640"; exit 1; }
+startGameAtTwoPixelsAPoint --saves "$work/saves"
 
-fail() {
-    echo "$1"
-    "$grabWindow" "$window" "$PWD/mouse_fight_failure.png" && echo "what the window showed: $PWD/mouse_fight_failure.png"
-    exit 1
-}
-now() { date +%s%3N; }
 # The screen pixel of a stage point: the stage fills the window at two pixels a point.
 pixel() { echo $((X + $1 * 2)) $((Y + $2 * 2)); }
 click() { xdotool mousemove --sync $(pixel "$1" "$2") click 1; }

@@ -10,15 +10,8 @@ command -v xclip >/dev/null || { echo "xclip is missing"; exit 1; }
 
 mkdir "$work/saves"
 startDisplay 1280x800
-startGame --saves "$work/saves"
-[[ $WIDTH == 960 && $HEIGHT == 640 ]] || { echo "the window opened at ${WIDTH}x$HEIGHT, not 960x640"; exit 1; }
+startGameAtTwoPixelsAPoint --saves "$work/saves"
 
-fail() {
-    echo "$1"
-    "$grabWindow" "$window" "$PWD/name_field_failure.png" && echo "what the window showed: $PWD/name_field_failure.png"
-    exit 1
-}
-now() { date +%s%3N; }
 # The stage fills the window at two pixels a point.
 click() { xdotool mousemove --sync $((X + $1 * 2)) $((Y + $2 * 2)) click 1; }
 

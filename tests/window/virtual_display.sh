@@ -33,3 +33,19 @@ startGame() {
     # Waiting on a move to where the pointer already is would wait for ever, and it starts in the middle.
     xdotool mousemove 1 1 sleep 0.1
 }
+
+# startGameAtTwoPixelsAPoint ARGUMENTS...: the game, in a window that shows the stage at two pixels a point.
+startGameAtTwoPixelsAPoint() {
+    startGame "$@"
+    [[ $WIDTH == 960 && $HEIGHT == 640 ]] || { echo "the window opened at ${WIDTH}x$HEIGHT, not 960x640"; exit 1; }
+}
+
+# fail MESSAGE: says what went wrong, keeps a picture of what the window showed, and ends the test. Needs $grabWindow.
+fail() {
+    echo "$1"
+    local shot
+    shot="$PWD/$(basename "$0" _test.sh)_failure.png"
+    "$grabWindow" "$window" "$shot" && echo "what the window showed: $shot"
+    exit 1
+}
+now() { date +%s%3N; }
