@@ -14,7 +14,16 @@ constexpr Point potionGold{94, 130};
 constexpr Point potionCrystals{94, 160};
 constexpr Point staminaCrystals{182, 160};
 
-using OffersTest = ShopFixture;
+struct OffersTest : ShopFixture {
+    /// The blacksmith's common chest, bought for gold, whose card then shows.
+    void buyAChestForGold() {
+        progress.profile.set(Supply::money, 5'000);
+        visit("blacksmith1");
+        offers();
+        draws = ScriptedRandom({5, 1});
+        tap(chestGold);
+    }
+};
 
 TEST_F(OffersTest, EachGoodIsPaidInEitherCurrencyAndRefusedWhenItIsShort) {
     struct Case {
@@ -149,11 +158,7 @@ TEST_F(OffersTest, TheChestTierClimbsOnATwoAndFallsBackOnAOne) {
 }
 
 TEST_F(OffersTest, ASecondTapWhileTheBoughtCardShowsBuysNothing) {
-    progress.profile.set(Supply::money, 5'000);
-    visit("blacksmith1");
-    offers();
-    draws = ScriptedRandom({5, 1});
-    tap(chestGold);
+    buyAChestForGold();
     tap(chestGold);
     tap(chestCrystals);
     EXPECT_EQ(chests.opened.size(), 1U);
@@ -163,11 +168,7 @@ TEST_F(OffersTest, ASecondTapWhileTheBoughtCardShowsBuysNothing) {
 }
 
 TEST_F(OffersTest, ThePageWaitsForTheBoughtChestsCard) {
-    progress.profile.set(Supply::money, 5'000);
-    visit("blacksmith1");
-    offers();
-    draws = ScriptedRandom({5, 1});
-    tap(chestGold);
+    buyAChestForGold();
     ASSERT_TRUE(chests.showing);
     leaveOffers();
     EXPECT_EQ(page, Page::buy);
