@@ -54,6 +54,11 @@ void BattleHud::toFront() const {
     itemRow.toFront();
 }
 
+void BattleHud::standDown() const {
+    for (const ItemButton& item : items)
+        item.press.cancel();
+}
+
 void BattleHud::placeItems(ItemRowPlace place) const {
     const Point first = place == ItemRowPlace::overThePlayerStatPage ? overThePortrait : besideTheBars;
     itemRow.setPosition({first.x - besideTheBars.x, first.y - besideTheBars.y});
@@ -94,8 +99,7 @@ void BattleHud::buildItemButtons() {
         slot.countText = itemRow.addText(std::to_string(count), slot.label.position(), {.size = 10});
         if (count <= 0)
             slot.button.setAlpha(usedUpAlpha);
-        makePressable(scope, slot.button, [this, &slot] { useItem(slot); },
-                      {.gate = [this](TouchPhase) { return !runEnded; }, .takesFocus = false});
+        slot.press = makePressable(scope, slot.button, [this, &slot] { useItem(slot); }, {.takesFocus = false});
     }
 }
 

@@ -37,13 +37,14 @@ public:
     void itemsToFront() const { itemRow.toFront(); }
     void placeItems(ItemRowPlace place) const;
     /// From the moment the run ends, none of its consumables can be used.
-    void standDown() { runEnded = true; }
+    void standDown() const;
 
     struct ItemButton {
         Supply supply = Supply::potion;
         Node button;
         Node label;
         Node countText;
+        Task press;
     };
 
     Node battleHUD;
@@ -71,7 +72,6 @@ private:
     void throwBomb();
 
     Battle& battle;
-    bool runEnded = false;
 };
 
 } // namespace isles
