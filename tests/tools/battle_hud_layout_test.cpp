@@ -137,21 +137,9 @@ TEST_F(BattleHudLayout, OverThePlayerStatPageTheItemButtonsLeaveEveryLineAndSlot
 /// A hero with a party who climbs two levels in the first fight of "60c", which a bomb wins.
 struct ResultScreenHud : BattleHudLayout {
     ResultScreenHud() {
-        put("exp.data", "199");
-        wear("sword", "Sword9", "dmg +999 dmg +999 dmg +999");
-        wear("armor", "Armor1", "def +999 def +999 def +999");
-        for (const int slot : {1, 2, 3})
-            put("petsMap" + std::to_string(slot) + ".data", std::to_string(slot + 3));
-        put("dungeonAvailable51a.data", "1");
-        put("dungeonAvailable60a.data", "1");
-        put("dungeonAvailable60c.data", "1");
+        prepareTheLastTier();
         start({.seed = 3});
-        play({"tap 240 160", "wait 500", "tap 455 280", "wait 3700", "tap 385 20", "wait 5000", "tap 420 278",
-              "wait 1000", "tap 370 240", "wait 3500", "tap 240 190", "wait 3200", "tap 240 160", "wait 300"});
-        inTheFight = scene();
-        EXPECT_TRUE(tapOn(inTheFight, "images/bomb.png"));
-        // The bomb lands at 1900 ms, the result screen opens 1400 ms after the deaths.
-        play({"wait 3600"});
+        inTheFight = bombTheLastTiersFirstFight();
     }
     Json inTheFight;
 };

@@ -80,6 +80,29 @@ struct PlaytestFixture : testing::Test {
     }
 
     void put(const std::string& key, std::string_view text) { std::ofstream(saves.path() / key) << text; }
+    /// A hero in arms that fell anything, with the allies 1 to 3 in the party and "60c" open, whose first fight
+    /// lifts a hero of 199 experience by two levels.
+    void prepareTheLastTier() {
+        put("exp.data", "199");
+        wear("sword", "Sword9", "dmg +999 dmg +999 dmg +999");
+        wear("armor", "Armor1", "def +999 def +999 def +999");
+        put("dungeonAvailable51a.data", "1");
+        put("dungeonAvailable60a.data", "1");
+        put("dungeonAvailable60c.data", "1");
+        for (const int slot : {1, 2, 3})
+            put("petsMap" + std::to_string(slot) + ".data", std::to_string(slot + 3));
+    }
+    /// From the title over the sixth island's map into the first fight of "60c", whose two enemies a bomb brings
+    /// down, until the result screen has opened. Gives the screen as the fight began.
+    Json bombTheLastTiersFirstFight() {
+        play({"tap 240 160", "wait 500", "tap 455 280", "wait 3700", "tap 385 20", "wait 5000", "tap 420 278",
+              "wait 1000", "tap 370 240", "wait 3500", "tap 240 190", "wait 3200", "tap 240 160", "wait 300"});
+        const Json fighting = scene();
+        EXPECT_TRUE(tapOn(fighting, "images/bomb.png"));
+        // The bomb lands at 1900 ms, the result screen opens 1400 ms after the deaths.
+        play({"wait 3600"});
+        return fighting;
+    }
     /// Saves an item of a made-up name, worn in `slot`.
     void wear(const std::string& slot, std::string_view picture, std::string_view stats) {
         put("itemSlots" + slot + ".data", picture);

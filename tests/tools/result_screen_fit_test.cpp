@@ -12,27 +12,11 @@ struct ResultScreenFit : PlaytestFixture {
     ResultScreenFit() {
         put("oldPlayer.data", "2");
         put("tutorial.data", "3");
-        put("exp.data", "199");
-        wear("sword", "Sword9", "dmg +999 dmg +999 dmg +999");
-        wear("armor", "Armor1", "def +999 def +999 def +999");
-        put("dungeonAvailable51a.data", "1");
-        put("dungeonAvailable60a.data", "1");
-        put("dungeonAvailable60c.data", "1");
-        for (const int slot : {1, 2, 3})
-            put("petsMap" + std::to_string(slot) + ".data", std::to_string(slot + 3));
+        prepareTheLastTier();
         put("petsExp4.data", "399");
         put("petsExp5.data", "50");
         put("petsExp6.data", "970000");
         start({.seed = 3});
-    }
-
-    /// From the title over the sixth island's map to the first step of "60c", whose two enemies a bomb brings down.
-    void winTheFirstFight() {
-        play({"tap 240 160", "wait 500", "tap 455 280", "wait 3700", "tap 385 20", "wait 5000", "tap 420 278",
-              "wait 1000", "tap 370 240", "wait 3500", "tap 240 190", "wait 3200", "tap 240 160", "wait 300"});
-        ASSERT_TRUE(tapOn(scene(), "images/bomb.png"));
-        // The bomb lands at 1900 ms, the result screen opens 1400 ms after the deaths.
-        play({"wait 3600"});
     }
 
     static bool textStarts(const Json& object, std::string_view start) {
@@ -41,7 +25,7 @@ struct ResultScreenFit : PlaytestFixture {
 };
 
 TEST_F(ResultScreenFit, EveryHealthLineAndEveryExpLineReadsOnItsOwn) {
-    winTheFirstFight();
+    bombTheLastTiersFirstFight();
     std::size_t mostHealthLines = 0;
     for (int moment = 0; moment <= 5000; moment += 100) {
         SCOPED_TRACE(moment);
