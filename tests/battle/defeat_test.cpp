@@ -175,7 +175,10 @@ TEST_F(DefeatTest, LeavingGoesBackToTownWithoutTheRunsGold) {
     EXPECT_EQ(profile.money(), 200);
     EXPECT_EQ(profile.diamondCount(), 25);
     EXPECT_DOUBLE_EQ(battle.state.currentHP, 0.01) << "the next run fills the health";
-    expectNothingLeftOfTheFight(beforeTheFight);
+    // Leaving ends the run too: its battle items listen no more, though its HUD waits for the town's return.
+    LiveCounts runEnded = beforeTheFight;
+    runEnded.listeners -= battle.hud->items.size();
+    expectNothingLeftOfTheFight(runEnded);
 }
 
 } // namespace
